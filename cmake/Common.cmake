@@ -1,0 +1,71 @@
+# Shared settings and helpers for both builds.
+set(SS_ROOT ${CMAKE_SOURCE_DIR})
+
+if(WIN32)
+  set(SS_WINDOWS ON)
+  add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 STRICT)
+  add_compile_options(-Wall -Wextra -ffunction-sections -fdata-sections)
+  add_link_options(-static -Wl,--gc-sections)
+  if(NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE MinSizeRel)
+  endif()
+  # libjpeg-turbo, cross-built by scripts/setup and cached outside the tree.
+  if(NOT SSETUP_JPEG_PREFIX)
+    set(SSETUP_JPEG_PREFIX /var/cache/ssetup/libjpeg-turbo-i686)
+  endif()
+  add_library(ss_libjpeg STATIC IMPORTED GLOBAL)
+  set_target_properties(ss_libjpeg PROPERTIES
+    IMPORTED_LOCATION ${SSETUP_JPEG_PREFIX}/lib/libjpeg.a
+    INTERFACE_INCLUDE_DIRECTORIES ${SSETUP_JPEG_PREFIX}/include)
+else()
+  set(SS_WINDOWS OFF)
+  add_compile_options(-Wall -Wextra)
+  option(SS_SANITIZE "Build the host build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
+  if(SS_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+  endif()
+  if(NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE Debug)
+  endif()
+  find_package(JPEG REQUIRED)
+  add_library(ss_libjpeg INTERFACE IMPORTED GLOBAL)
+  target_link_libraries(ss_libjpeg INTERFACE JPEG::JPEG)
+endif()
+
+# GoogleTest from Debian's source package, built for whichever target this build is for.
+set(SS_GTEST_SRC /usr/src/googletest CACHE PATH "GoogleTest sources")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK ON CACHE BOOL "" FORCE)
+add_subdirectory(${SS_GTEST_SRC} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+
+# One test program = one CTest test (Wine's start-up cost is per process).
+# ss_add_test(NAME name SOURCES ... LIBS ... [TIMEOUT s] [GUI])
+function(ss_add_test)
+  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_include_directories(${T_NAME} PRIVATE ${SS_ROOT})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 120)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
+endfunction()
+
+# Portable library: builds for both targets.
+function(ss_portable_library name)
+  add_library(${name} STATIC ${ARGN})
+  target_include_directories(${name} PUBLIC ${SS_ROOT})
+endfunction()
+
+# Adds every direct subfolder that has a CMakeLists.txt, so a new module needs no edit here.
+macro(ss_add_subdirs)
+  file(GLOB _ss_children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT _ss_children)
+  foreach(_ss_child IN LISTS _ss_children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_ss_child} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_ss_child}/CMakeLists.txt)
+      add_subdirectory(${_ss_child})
+    endif()
+  endforeach()
+endmacro()

@@ -1,0 +1,22 @@
+#pragma once
+// The process-wide list of registered theme classes, in registration order. A theme class is
+// known by its display name without an instance being made.
+#include <string>
+#include <vector>
+
+namespace ss::theme {
+
+struct ThemeStyle; // the palette and drawing style of a theme (ThemeStyle.h)
+
+struct ThemeClass {
+    const char* className;   // "TTeThemeMetalLuna"
+    const char* displayName; // "MetalLuna"
+    bool allowsColorAdjust;  // hue and brightness shifts apply (all but the plain base theme)
+    const ThemeStyle* style;
+};
+
+// The ten registered classes: Flat, Highlight, Lines, Luna, MetalLuna, Advanced, Cool Flat,
+// OfficeXP, KDE, No Theme.
+const std::vector<const ThemeClass*>& RegisteredThemeClasses();
+
+} // namespace ss::theme

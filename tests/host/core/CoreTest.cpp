@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Exception.h"
+#include "platform/core/Format.h"
+#include "platform/core/Stream.h"
+
+using namespace ss;
+
+TEST(FormatStr, InsertsArgumentsAsTheyStand) {
+    struct Case {
+        const char* format;
+        std::string arg;
+        const char* expected;
+    } cases[] = {
+        {"Welcome to the %s Setup Wizard", "My Saver", "Welcome to the My Saver Setup Wizard"},
+        {"Setup - %s", "100% %s Saver", "Setup - 100% %s Saver"},
+        {"%s\\%s.scr", "C:\\W", "C:\\W\\.scr"},
+        {"50%% done %s", "x", "50% done x"},
+        {"trailing %", "x", "trailing %"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatStr(c.format, {c.arg}), c.expected) << c.format;
+}
+
+TEST(MemoryStream, ShortReadRaisesStreamReadError) {
+    MemoryStream s({1, 2, 3});
+    uint8_t buf[4];
+    EXPECT_EQ(s.Read(buf, 4), 3);
+    s.SetPosition(1);
+    try {
+        s.ReadBuffer(buf, 3);
+        FAIL();
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "Stream read error");
+    }
+}
+
+TEST(FileStream, MissingFileNamesThePath) {
+    try {
+        FileStream f("/nonexistent/dir/file.bin", FileMode::OpenReadShareAll);
+        FAIL();
+    } catch (const EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file /nonexistent/dir/file.bin");
+    }
+    EXPECT_THROW(FileStream("/nonexistent/dir/file.bin", FileMode::CreateExclusive), EFCreateError);
+}
