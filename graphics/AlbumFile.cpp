@@ -1,0 +1,25 @@
+#include "graphics/AlbumFile.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Stream.h"
+
+namespace ss {
+
+std::optional<Pixels24> ReadAlbumPicture(Stream& stream) {
+    constexpr int64_t kLengthOffset = 8;
+    stream.SetPosition(kLengthOffset);
+    uint8_t field[4];
+    stream.ReadBuffer(field, sizeof(field));
+    const auto length = static_cast<int32_t>(uint32_t{field[0]} | uint32_t{field[1]} << 8 |
+                                             uint32_t{field[2]} << 16 | uint32_t{field[3]} << 24);
+    if (length <= 0) return std::nullopt;
+    // A length beyond the stream's end would fail the read anyway; refusing first avoids the buffer.
+    if (length > stream.Size() - stream.Position()) throw EReadError("Stream read error");
+    std::vector<uint8_t> picture(static_cast<size_t>(length));
+    stream.ReadBuffer(picture.data(), length);
+    return DecodeJpeg(picture.data(), picture.size());
+}
+
+} // namespace ss

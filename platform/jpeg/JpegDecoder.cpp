@@ -1,0 +1,72 @@
+#include "platform/jpeg/JpegDecoder.h"
+
+#include <csetjmp>
+#include <cstdio> // jpeglib.h needs FILE
+#include <string>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
+#include "platform/core/Format.h"
+
+namespace ss {
+namespace {
+
+// A decoded picture must fit comfortably in a 32-bit process.
+constexpr uint64_t kMaxPixelBytes = uint64_t{256} << 20;
+
+// libjpeg's default error handler ends the process; this one jumps back to the decoder instead.
+struct ErrorManager {
+    jpeg_error_mgr pub;
+    std::jmp_buf jump;
+};
+
+void ErrorExit(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+void IgnoreMessage(j_common_ptr) {}
+
+// Returns 0, or the message number of the error that stopped libjpeg. Only C frames lie between
+// setjmp and any longjmp, and nothing local to this function is changed after setjmp.
+int Decode(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* data, size_t size, Pixels24& out) {
+    if (setjmp(errors.jump)) return errors.pub.msg_code;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGR;
+    jpeg_calc_output_dimensions(&info);
+    if (uint64_t{info.output_width} * info.output_height * 3 > kMaxPixelBytes) return JERR_OUT_OF_MEMORY;
+    jpeg_start_decompress(&info);
+    out.width = static_cast<int32_t>(info.output_width);
+    out.height = static_cast<int32_t>(info.output_height);
+    out.bgr.resize(size_t{info.output_width} * info.output_height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = out.bgr.data() + size_t{info.output_scanline} * info.output_width * 3;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    return 0;
+}
+
+} // namespace
+
+EJPEG::EJPEG(int code) : Exception(FormatStr("JPEG error #%s", {std::to_string(code)})), code_(code) {}
+
+Pixels24 DecodeJpeg(const uint8_t* data, size_t size) {
+    ErrorManager errors{};
+    jpeg_decompress_struct info{};
+    info.err = jpeg_std_error(&errors.pub);
+    errors.pub.error_exit = ErrorExit;
+    errors.pub.output_message = IgnoreMessage;
+    struct Destroyer {
+        jpeg_decompress_struct& info;
+        ~Destroyer() { jpeg_destroy_decompress(&info); }
+    } destroyer{info};
+
+    Pixels24 out;
+    if (const int code = Decode(info, errors, data, size, out)) throw EJPEG(code);
+    return out;
+}
+
+} // namespace ss
