@@ -1,0 +1,48 @@
+#include <windows.h>
+
+#include <memory>
+#include <type_traits>
+
+#include "globe/UnitGlobe.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Format.h"
+
+namespace ss {
+
+namespace {
+
+struct KeyClose {
+    void operator()(HKEY key) const { RegCloseKey(key); }
+};
+using Key = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyClose>;
+
+// An empty part would make the path name the list itself (or an ill-formed key) instead of an
+// entry of its own.
+bool NamesOneEntry(const std::string& title) {
+    return !title.empty() && title.front() != '\\' && title.back() != '\\' && title.find("\\\\") == std::string::npos;
+}
+
+void WriteString(HKEY key, const char* name, const std::string& data) {
+    if (RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                       static_cast<DWORD>(data.size() + 1)) != ERROR_SUCCESS)
+        throw Exception(FormatStr("Failed to set data for '%s'", {name}));
+}
+
+} // namespace
+
+void RegisterUninstall(const std::string& Title) {
+    if (!NamesOneEntry(Title)) return;
+    const std::string path = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + Title;
+    HKEY opened = nullptr;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                        nullptr, &opened, nullptr) != ERROR_SUCCESS)
+        return; // no rights to the machine's list: the setup goes on without an entry
+    const Key key(opened);
+    const std::string program = FormatStr("%s\\%s.scr", {SystemDir, Title});
+    WriteString(key.get(), "DisplayIcon", program);
+    WriteString(key.get(), "DisplayName", Title);
+    // Quoted, so that a blank in the path cannot make another program the uninstaller.
+    WriteString(key.get(), "UninstallString", FormatStr("\"%s\" u", {program}));
+}
+
+} // namespace ss
