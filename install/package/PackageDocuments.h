@@ -1,0 +1,25 @@
+#pragma once
+// The documents a header announces. Records carry no names: each is bound to its header field by its
+// place in the fixed record order below.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "install/package/InstallData.h"
+
+namespace ss {
+
+// In record order.
+enum class Document { License, Before, After, Icon, Picture };
+
+// The documents the header announces, in record order: the text documents and the icon by a non-empty
+// name, the picture by `HasBackgroundImage` alone.
+std::vector<Document> PresentDocuments(const TInstallData& data);
+
+// The document's file name as the header holds it.
+const std::string& DocumentFileName(const TInstallData& data, Document document);
+
+// The header field that names the document ("LicenseFile", ...).
+std::string_view DocumentFieldName(Document document);
+
+} // namespace ss

@@ -1,0 +1,28 @@
+#pragma once
+// The package trailer: `PackageOffset` and the package magic in the last eight bytes of the package.
+#include <cstdint>
+#include <optional>
+
+namespace ss {
+
+class Stream;
+
+inline constexpr int32_t kPackageMagic = static_cast<int32_t>(0xFFEEFFEEu);
+inline constexpr int32_t kPackageEndMarker = -1;
+inline constexpr int64_t kPackageTrailerSize = 8;
+
+struct PackageLocation {
+    int64_t offset = 0; // PackageOffset: absolute position of the header's first byte
+    int64_t end = 0;    // position just after the package magic
+};
+
+// Looks for a trailer ending at `end`: the magic in the 4 bytes before `end`, `PackageOffset` in the 4
+// bytes before those. Taking the end as a parameter lets a caller look in front of data appended after the
+// package (such as the certificate table of a signed file). Returns nothing when the magic does not match;
+// raises "Stream read error" when fewer than 4 bytes can be read for either value.
+std::optional<PackageLocation> FindPackageTrailer(Stream& stream, int64_t end);
+
+// The trailer at the very end of the stream.
+std::optional<PackageLocation> LocatePackage(Stream& stream);
+
+} // namespace ss

@@ -1,0 +1,142 @@
+#include "install/package/PackageValidator.h"
+
+#include <string_view>
+
+#include "install/package/InstallData.h"
+#include "install/package/LittleEndian.h"
+#include "install/package/PackageDocuments.h"
+#include "install/package/PackageNames.h"
+#include "platform/core/Stream.h"
+
+namespace ss {
+
+namespace {
+
+constexpr int64_t kLargestFile = 0x7FFFFFFF;
+constexpr int64_t kEndMarkerSize = 4;
+
+[[noreturn]] void Damaged(const std::string& what) { throw EPackageDamaged(what); }
+
+// A name as it can be shown in a message: control bytes replaced, long names shortened.
+std::string Quoted(std::string_view name) {
+    constexpr size_t kShown = 60;
+    std::string shown;
+    for (char c : name.substr(0, kShown)) {
+        const auto byte = static_cast<unsigned char>(c);
+        shown.push_back(byte < 0x20 || byte == 0x7F ? '?' : c);
+    }
+    if (name.size() > kShown) shown += "...";
+    return "\"" + shown + "\"";
+}
+
+void CheckName(const std::string& what, const std::string& name) {
+    const std::string problem = FileNameProblem(name);
+    if (!problem.empty()) Damaged(what + " " + Quoted(name) + " " + problem);
+}
+
+// Reads forward through [position, limit) and refuses anything that would cross the limit.
+class Walker {
+public:
+    Walker(Stream& stream, int64_t position, int64_t limit) : stream_(stream), position_(position), limit_(limit) {}
+
+    int64_t Position() const { return position_; }
+    int64_t Remaining() const { return limit_ - position_; }
+
+    int32_t Int(const std::string& what) {
+        const int32_t value = PeekInt(what);
+        position_ += 4;
+        return value;
+    }
+
+    int32_t PeekInt(const std::string& what) {
+        if (Remaining() < 4) Damaged(what + " runs past the end of the package");
+        uint8_t bytes[4];
+        stream_.Seek(position_, SeekOrigin::Begin);
+        stream_.ReadBuffer(bytes, 4);
+        return DecodeInt32(bytes);
+    }
+
+    // A length or size that is not negative and fits in what remains.
+    int32_t Count(const std::string& what, const char* noun) {
+        const int32_t count = Int(what);
+        if (count < 0) Damaged(what + " has a negative " + noun + " (" + std::to_string(count) + ")");
+        if (count > Remaining()) {
+            Damaged(what + " (" + std::to_string(count) + " bytes) runs past the end of the package");
+        }
+        return count;
+    }
+
+    std::string String(const std::string& what) {
+        std::string text(static_cast<size_t>(Count(what, "length")), '\0');
+        stream_.Seek(position_, SeekOrigin::Begin);
+        stream_.ReadBuffer(text.data(), static_cast<int32_t>(text.size()));
+        position_ += static_cast<int64_t>(text.size());
+        return text;
+    }
+
+    void SkipData(const std::string& what) { position_ += Count(what, "size"); }
+
+private:
+    Stream& stream_;
+    int64_t position_;
+    int64_t limit_;
+};
+
+TInstallData WalkHeader(Walker& walker) {
+    TInstallData data;
+    for (const HeaderField& field : PackageHeaderFields()) {
+        const std::string name(field.name);
+        switch (field.kind) {
+        case HeaderFieldKind::String: data.*field.text = walker.String(name); break;
+        case HeaderFieldKind::Colour:
+        case HeaderFieldKind::Integer: data.*field.number = walker.Int(name); break;
+        case HeaderFieldKind::Switch: data.*field.flag = static_cast<uint8_t>(walker.Int(name) & 0xFF); break;
+        }
+    }
+    return data;
+}
+
+void CheckHeaderNames(const TInstallData& data) {
+    if (!data.Title.empty()) CheckName("Title", data.Title);
+    if (!data.DesktopLinkName.empty()) CheckName("DesktopLinkName", data.DesktopLinkName);
+    if (data.HasBackgroundImage && data.BackgroundImageFile.empty()) {
+        Damaged("HasBackgroundImage is on but BackgroundImageFile is empty");
+    }
+    for (Document d : PresentDocuments(data)) CheckName(std::string(DocumentFieldName(d)), DocumentFileName(data, d));
+}
+
+} // namespace
+
+PackageLayout ValidatePackage(Stream& stream, const PackageLocation& location) {
+    if (stream.Size() > kLargestFile) Damaged("the file is 2 GiB or larger");
+    const int64_t endMarker = location.end - kPackageTrailerSize - kEndMarkerSize;
+    if (location.offset < 0 || location.offset >= endMarker) {
+        Damaged("PackageOffset " + std::to_string(location.offset) + " lies outside the file");
+    }
+
+    Walker walker(stream, location.offset, endMarker);
+    const TInstallData data = WalkHeader(walker);
+    CheckHeaderNames(data);
+    for (Document d : PresentDocuments(data)) walker.SkipData("the document of " + std::string(DocumentFieldName(d)));
+
+    PackageLayout layout;
+    layout.firstInstallFile = walker.Position();
+    while (walker.Remaining() > 0) {
+        const std::string record = "install file " + std::to_string(layout.installFileCount + 1);
+        // A name is never empty, so a length of -1 can only be the end marker.
+        if (walker.PeekInt(record) == kPackageEndMarker) {
+            if (layout.installFileCount == 0) break;
+            Damaged("the end marker at " + std::to_string(walker.Position()) + " is followed by more data");
+        }
+        const std::string name = walker.String(record + " name");
+        CheckName(record + " name", name);
+        walker.SkipData(record + " " + Quoted(name));
+        ++layout.installFileCount;
+    }
+    if (layout.installFileCount == 0) Damaged("the package holds no install file");
+    Walker marker(stream, endMarker, endMarker + kEndMarkerSize);
+    if (marker.Int("the end marker") != kPackageEndMarker) Damaged("the end marker is missing");
+    return layout;
+}
+
+} // namespace ss

@@ -1,0 +1,125 @@
+#include "tools/packagewriter/PackageWriter.h"
+
+#include <algorithm>
+
+#include "install/package/LittleEndian.h"
+#include "install/package/PackageReaders.h"
+#include "install/package/PackageTrailer.h"
+#include "platform/core/Exception.h"
+#include "platform/core/Stream.h"
+
+namespace ss {
+
+namespace {
+
+constexpr int64_t kLargestSetup = 0x7FFFFFFF;
+
+int32_t CheckedSize(int64_t size) {
+    if (size > kLargestSetup) throw Exception("The setup program would be 2 GiB or larger");
+    return static_cast<int32_t>(size);
+}
+
+void CopyBytes(Stream& from, Stream& to, int64_t count) {
+    std::vector<uint8_t> buffer(static_cast<size_t>(kPackageCopyChunk));
+    while (count > 0) {
+        const auto chunk = static_cast<int32_t>(std::min<int64_t>(count, kPackageCopyChunk));
+        from.ReadBuffer(buffer.data(), chunk);
+        to.WriteBuffer(buffer.data(), chunk);
+        count -= chunk;
+    }
+}
+
+} // namespace
+
+PackageContent PackageContent::Bytes(std::string bytes) {
+    PackageContent content;
+    content.bytes_ = std::move(bytes);
+    return content;
+}
+
+PackageContent PackageContent::File(std::string path) {
+    PackageContent content;
+    content.path_ = std::move(path);
+    return content;
+}
+
+void PackageContent::WriteRecord(Stream& out) const {
+    if (!path_) {
+        WritePackageInt(out, CheckedSize(static_cast<int64_t>(bytes_.size())));
+        out.WriteBuffer(bytes_.data(), static_cast<int32_t>(bytes_.size()));
+        return;
+    }
+    FileStream file(*path_, FileMode::OpenReadDenyWrite);
+    const int64_t size = file.Size();
+    WritePackageInt(out, CheckedSize(size));
+    CopyBytes(file, out, size);
+}
+
+void WritePackageInt(Stream& out, int32_t value) {
+    uint8_t bytes[4];
+    EncodeInt32(value, bytes);
+    out.WriteBuffer(bytes, 4);
+}
+
+void WritePackageString(Stream& out, std::string_view text) {
+    WritePackageInt(out, CheckedSize(static_cast<int64_t>(text.size())));
+    out.WriteBuffer(text.data(), static_cast<int32_t>(text.size()));
+}
+
+void WritePackageHeader(Stream& out, const TInstallData& header) {
+    for (const HeaderField& field : PackageHeaderFields()) {
+        switch (field.kind) {
+        case HeaderFieldKind::String: WritePackageString(out, header.*field.text); break;
+        case HeaderFieldKind::Colour:
+        case HeaderFieldKind::Integer: WritePackageInt(out, header.*field.number); break;
+        case HeaderFieldKind::Switch: WritePackageInt(out, header.*field.flag ? 1 : 0); break;
+        }
+    }
+}
+
+void WritePackageTrailer(Stream& out, int32_t packageOffset) {
+    WritePackageInt(out, packageOffset);
+    WritePackageInt(out, kPackageMagic);
+}
+
+void WritePackage(Stream& out, const PackageDescription& description) {
+    const std::vector<Document> present = PresentDocuments(description.header);
+    for (const auto& [document, content] : description.documents) {
+        if (std::find(present.begin(), present.end(), document) == present.end()) {
+            throw Exception("A content is given for " + std::string(DocumentFieldName(document)) +
+                            ", which the header does not announce");
+        }
+    }
+    const int32_t packageOffset = CheckedSize(out.Position());
+    WritePackageHeader(out, description.header);
+    for (Document document : present) {
+        const auto content = description.documents.find(document);
+        if (content == description.documents.end()) {
+            throw Exception("No content is given for " + std::string(DocumentFieldName(document)));
+        }
+        content->second.WriteRecord(out);
+    }
+    for (const InstallFile& file : description.files) {
+        WritePackageString(out, file.name);
+        file.content.WriteRecord(out);
+    }
+    WritePackageInt(out, kPackageEndMarker);
+    WritePackageTrailer(out, packageOffset);
+    CheckedSize(out.Position());
+}
+
+std::vector<uint8_t> BuildSetup(const std::vector<uint8_t>& stub, const PackageDescription& description) {
+    MemoryStream out(stub);
+    out.Seek(0, SeekOrigin::End);
+    WritePackage(out, description);
+    return out.Data();
+}
+
+void WriteSetupProgram(const std::string& stubPath, const std::string& outPath, const PackageDescription& description) {
+    FileStream stub(stubPath, FileMode::OpenReadDenyWrite);
+    FileStream out(outPath, FileMode::CreateExclusive);
+    CopyBytes(stub, out, stub.Size());
+    WritePackage(out, description);
+}
+
+} // namespace ss

@@ -1,0 +1,62 @@
+#pragma once
+// Writes installer packages: from a description (the header, the contents of the documents it announces,
+// the install files), and piece by piece for packages of any shape.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "install/package/InstallData.h"
+#include "install/package/PackageDocuments.h"
+
+namespace ss {
+
+class Stream;
+
+// The data of a document or an install file: bytes held in memory, or a file read when it is written
+// (copied in chunks, so large files are never held whole).
+class PackageContent {
+public:
+    PackageContent() = default;
+    static PackageContent Bytes(std::string bytes);
+    static PackageContent File(std::string path);
+
+    // Writes the record's int32 size and then the data. A file raises "Cannot open file %s".
+    void WriteRecord(Stream& out) const;
+
+private:
+    std::string bytes_;
+    std::optional<std::string> path_;
+};
+
+struct InstallFile {
+    std::string name; // stored as it stands: a bad name makes a damaged package
+    PackageContent content;
+};
+
+struct PackageDescription {
+    TInstallData header;
+    std::map<Document, PackageContent> documents; // exactly the documents the header announces
+    std::vector<InstallFile> files;               // written in this order; none makes a damaged package
+};
+
+// Pieces of the layout, written at the stream's position.
+void WritePackageInt(Stream& out, int32_t value);
+void WritePackageString(Stream& out, std::string_view text);
+void WritePackageHeader(Stream& out, const TInstallData& header); // switches as 0 or 1
+void WritePackageTrailer(Stream& out, int32_t packageOffset);
+
+// Writes the whole package at the stream's position, which becomes `PackageOffset`. Raises ss::Exception
+// when a document the header announces has no content or a content is given for one it does not announce,
+// and when the result would reach 2 GiB.
+void WritePackage(Stream& out, const PackageDescription& description);
+
+// The stub followed by the package.
+std::vector<uint8_t> BuildSetup(const std::vector<uint8_t>& stub, const PackageDescription& description);
+
+// Copies the stub file to `outPath` (created or replaced) and appends the package.
+void WriteSetupProgram(const std::string& stubPath, const std::string& outPath, const PackageDescription& description);
+
+} // namespace ss
