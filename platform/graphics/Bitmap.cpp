@@ -73,6 +73,12 @@ void Bitmap::Assign(Graphic& source) {
     canvas_.Draw(0, 0, source);
 }
 
+void Bitmap::Assign(const Pixels24& pixels) {
+    SetSize(pixels.width, pixels.height);
+    const size_t rowBytes = static_cast<size_t>(width_) * 3;
+    for (int32_t y = 0; y < height_; ++y) std::memcpy(ScanLine(y), pixels.bgr.data() + y * rowBytes, rowBytes);
+}
+
 void Bitmap::LoadFromStream(Stream& stream) {
     const BmpImage image = ReadBmp(stream);
     SetSize(image.width, image.height);

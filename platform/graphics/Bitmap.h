@@ -8,6 +8,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/GdiHandle.h"
 #include "platform/graphics/Graphic.h"
+#include "platform/jpeg/JpegDecoder.h"
 
 namespace ss {
 
@@ -44,6 +45,8 @@ public:
 
     // Takes the size of `source` and draws it in at (0, 0).
     void Assign(Graphic& source);
+    // Takes the size and pixels of a decoded picture.
+    void Assign(const Pixels24& pixels);
 
     Canvas& GetCanvas() noexcept { return canvas_; }
     HBITMAP Handle() const noexcept { return bitmap_.get(); }

@@ -15,12 +15,12 @@ void Canvas::SetBrushColor(COLORREF color) {
 
 void Canvas::SetBrushBitmap(const Bitmap* pattern) {
     brush_.reset();
-    hasPattern_ = pattern != nullptr && pattern->Handle() != nullptr;
-    if (hasPattern_) brush_.reset(CreatePatternBrush(pattern->Handle()));
+    hasPattern_ = pattern != nullptr;
+    if (hasPattern_ && pattern->Handle()) brush_.reset(CreatePatternBrush(pattern->Handle()));
 }
 
 HBRUSH Canvas::Brush() {
-    if (!brush_) brush_.reset(CreateSolidBrush(brushColor_));
+    if (!brush_ && !hasPattern_) brush_.reset(CreateSolidBrush(brushColor_));
     return brush_.get();
 }
 
@@ -29,7 +29,7 @@ void Canvas::FillRect(const RECT& rect) {
     RECT r = rect;
     if (r.right < r.left) r = {r.right + 1, r.top, r.left + 1, r.bottom};
     if (r.bottom < r.top) r = {r.left, r.bottom + 1, r.right, r.top + 1};
-    ::FillRect(dc_, &r, Brush());
+    if (HBRUSH brush = Brush()) ::FillRect(dc_, &r, brush);
 }
 
 RECT Canvas::ClipRect() const {

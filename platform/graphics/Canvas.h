@@ -18,7 +18,8 @@ public:
     HDC Handle() const noexcept { return dc_; }
 
     // The brush is a solid colour unless a pattern bitmap is set; a null pattern goes back to solid.
-    // A pattern is copied when it is set: later changes of the bitmap do not reach the brush.
+    // A pattern is copied when it is set: later changes of the bitmap do not reach the brush. An empty
+    // pattern bitmap fills nothing.
     void SetBrushColor(COLORREF color);
     COLORREF BrushColor() const noexcept { return brushColor_; }
     void SetBrushBitmap(const Bitmap* pattern);
@@ -36,7 +37,7 @@ public:
     void StretchDraw(const RECT& rect, Graphic& graphic);
 
 private:
-    HBRUSH Brush();
+    HBRUSH Brush(); // null for an empty pattern
 
     HDC dc_;
     COLORREF brushColor_ = RGB(255, 255, 255);

@@ -1,5 +1,7 @@
 #pragma once
-// A 32-bit top-down DIB in a memory DC with a canvas over it, for reading painted pixels back.
+// A 32-bit top-down DIB in a memory DC with a canvas over it, for reading painted pixels back. With an
+// origin, the canvas's (0, 0) lies that far into the surface, so drawing just left of or above the
+// origin shows; pixels are read in the canvas's coordinates.
 #include <windows.h>
 
 #include <cstdint>
@@ -12,8 +14,8 @@ namespace ss::test {
 
 class TestSurface {
 public:
-    TestSurface(int width, int height, COLORREF fill = RGB(1, 2, 3))
-        : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+    TestSurface(int width, int height, COLORREF fill = RGB(1, 2, 3), int originX = 0, int originY = 0)
+        : width_(width), height_(height), originX_(originX), originY_(originY), dc_(CreateCompatibleDC(nullptr)) {
         BITMAPINFO info{};
         info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
         info.bmiHeader.biWidth = width;
@@ -25,6 +27,7 @@ public:
         bitmap_.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
         bits_ = static_cast<uint32_t*>(bits);
         original_ = SelectObject(dc_.get(), bitmap_.get());
+        SetViewportOrgEx(dc_.get(), originX, originY, nullptr);
         Fill(fill);
     }
     ~TestSurface() { SelectObject(dc_.get(), original_); }
@@ -40,13 +43,13 @@ public:
     }
     COLORREF Pixel(int x, int y) const {
         GdiFlush();
-        const uint32_t p = bits_[y * width_ + x];
+        const uint32_t p = bits_[(y + originY_) * width_ + x + originX_];
         return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
     }
-    // The row (or column) of pixels as "RRGGBB" words, for readable failures.
+    // The row of pixels as "RRGGBB" words, for readable failures.
     std::string Row(int y) const {
         std::string s;
-        for (int x = 0; x < width_; ++x) s += Hex(Pixel(x, y)) + " ";
+        for (int x = -originX_; x < width_ - originX_; ++x) s += Hex(Pixel(x, y)) + " ";
         return s;
     }
     static std::string Hex(COLORREF c) {
@@ -60,6 +63,8 @@ private:
 
     int width_;
     int height_;
+    int originX_;
+    int originY_;
     UniqueDC dc_;
     UniqueBitmap bitmap_;
     HGDIOBJ original_ = nullptr;
