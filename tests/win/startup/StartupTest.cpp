@@ -1,0 +1,188 @@
+// Start-up in-process on setup programs made by the package writer: the package found and validated, the
+// header in InstallData, the documents in TempDir, PackageStream left at the first install file.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "globe/UnitGlobe.h"
+#include "install/Startup.h"
+#include "install/package/PackageReaders.h"
+#include "install/package/PackageValidator.h"
+#include "tools/packagewriter/PackageBytes.h"
+#include "tools/packagewriter/PackageWriter.h"
+
+using namespace ss;
+
+namespace {
+
+std::vector<uint8_t> StubBytes() { return std::vector<uint8_t>(1000, 'M'); }
+
+PackageDescription Sample() {
+    PackageDescription d;
+    d.header.Title = "My Saver";
+    d.header.LicenseFile = "license.txt";
+    d.header.BeforeFile = "before.txt";
+    d.header.AfterFile = "after.txt";
+    d.header.IconFile = "saver.ico";
+    d.header.BackgroundImageFile = "back.jpg";
+    d.header.HasBackgroundImage = 1;
+    d.documents[Document::License] = PackageContent::Bytes(std::string(20000, 'L'));
+    d.documents[Document::Before] = PackageContent::Bytes("before\r\n");
+    d.documents[Document::After] = PackageContent::Bytes("");
+    d.documents[Document::Icon] = PackageContent::Bytes("ICON");
+    d.documents[Document::Picture] = PackageContent::Bytes("JPEG");
+    d.files.push_back({"My Saver.scr", PackageContent::Bytes("MZ")});
+    return d;
+}
+
+std::string FileText(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// A folder for the setup programs and a temporary folder that GetTempPathA reports (through TMP).
+class Startup : public testing::Test {
+protected:
+    void SetUp() override {
+        char base[MAX_PATH];
+        GetTempPathA(MAX_PATH, base);
+        root_ = std::string(base) + "ss-startup-" + std::to_string(GetCurrentProcessId());
+        temp_ = root_ + "\\temp";
+        CreateDirectoryA(root_.c_str(), nullptr);
+        CreateDirectoryA(temp_.c_str(), nullptr);
+        SetEnvironmentVariableA("TMP", temp_.c_str());
+        TempDir = SystemDir = "unset";
+    }
+    void TearDown() override {
+        PackageStream.reset();
+        SetEnvironmentVariableA("TMP", nullptr);
+        std::string from = root_ + '\0';
+        SHFILEOPSTRUCTA op{};
+        op.wFunc = FO_DELETE;
+        op.pFrom = from.c_str();
+        op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+        SHFileOperationA(&op);
+    }
+
+    // PackageStream may still hold an earlier setup program open.
+    std::string Setup(const std::vector<uint8_t>& bytes) {
+        const std::string path = root_ + "\\setup" + std::to_string(++made_) + ".exe";
+        WriteFileBytes(path, bytes);
+        return path;
+    }
+    std::string Temp(const std::string& name) const { return temp_ + "\\" + name; }
+    bool TempIsEmpty() const {
+        WIN32_FIND_DATAA found;
+        const HANDLE find = FindFirstFileA((temp_ + "\\*").c_str(), &found);
+        bool empty = true;
+        if (find == INVALID_HANDLE_VALUE) return empty;
+        do {
+            const std::string name = found.cFileName;
+            if (name != "." && name != "..") empty = false;
+        } while (FindNextFileA(find, &found));
+        FindClose(find);
+        return empty;
+    }
+
+    std::string root_, temp_;
+    int made_ = 0;
+};
+
+} // namespace
+
+TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
+    const PackageDescription d = Sample();
+    const std::string setup = Setup(BuildSetup(StubBytes(), d));
+    // Left over from an earlier run: replaced, not appended to.
+    WriteFileBytes(Temp("license.txt"), std::vector<uint8_t>(50000, 'x'));
+
+    ASSERT_TRUE(OpenPackage(setup));
+    EXPECT_EQ(PackageStream->Position(), 1000);
+    LoadInstallData();
+    EXPECT_EQ(TempDir, temp_);
+    EXPECT_EQ(SystemDir, GetSystemDir());
+    EXPECT_EQ(InstallData, d.header);
+    WriteDocuments();
+
+    EXPECT_EQ(WrittenDocuments,
+              (std::vector{Document::License, Document::Before, Document::After, Document::Icon, Document::Picture}));
+    EXPECT_EQ(FileText(Temp("license.txt")), std::string(20000, 'L'));
+    EXPECT_EQ(FileText(Temp("before.txt")), "before\r\n");
+    EXPECT_EQ(FileText(Temp("after.txt")), "");
+    EXPECT_EQ(FileText(Temp("saver.ico")), "ICON");
+    EXPECT_EQ(FileText(Temp("back.jpg")), "JPEG");
+    EXPECT_EQ(ReadPackageString(*PackageStream), "My Saver.scr");
+
+    // Others may still read and write the running program's file.
+    const HANDLE other = CreateFileA(setup.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr);
+    EXPECT_NE(other, INVALID_HANDLE_VALUE);
+    CloseHandle(other);
+}
+
+TEST_F(Startup, WritesOnlyTheAnnouncedDocuments) {
+    PackageDescription d = Sample();
+    d.header.LicenseFile = d.header.AfterFile = "";
+    d.header.HasBackgroundImage = 0; // the picture keeps its name but has no record
+    d.documents.erase(Document::License);
+    d.documents.erase(Document::After);
+    d.documents.erase(Document::Picture);
+    WriteFileBytes(Temp("back.jpg"), {'o', 'l', 'd'});
+
+    ASSERT_TRUE(OpenPackage(Setup(BuildSetup(StubBytes(), d))));
+    LoadInstallData();
+    WriteDocuments();
+    EXPECT_EQ(WrittenDocuments, (std::vector{Document::Before, Document::Icon}));
+    EXPECT_FALSE(Exists(Temp("license.txt")));
+    EXPECT_FALSE(Exists(Temp("after.txt")));
+    EXPECT_EQ(FileText(Temp("back.jpg")), "old");
+    EXPECT_EQ(ReadPackageString(*PackageStream), "My Saver.scr");
+}
+
+TEST_F(Startup, WithoutMagicNothingIsLookedUpOrWritten) {
+    ASSERT_FALSE(OpenPackage(Setup(StubBytes())));
+    EXPECT_EQ(TempDir, "unset");
+    EXPECT_TRUE(TempIsEmpty());
+}
+
+TEST_F(Startup, FailuresBeforeTheLoopCarryTheirMessages) {
+    EXPECT_THROW(
+        {
+            try {
+                OpenPackage(root_ + "\\missing.exe");
+            } catch (const EFOpenError& e) {
+                EXPECT_EQ(e.Message(), "Cannot open file " + root_ + "\\missing.exe");
+                throw;
+            }
+        },
+        EFOpenError);
+
+    // Damage is found before anything is written.
+    PackageBytes cut(StubBytes());
+    PackageDescription d = Sample();
+    d.header.LicenseFile = "license.txt";
+    cut.Header(d.header).Int(20000).Raw("only the start").EndMarker().Trailer();
+    EXPECT_THROW(OpenPackage(Setup(cut.Data())), EPackageDamaged);
+    EXPECT_TRUE(TempIsEmpty());
+
+    // A document that cannot be created: the ones before it stay.
+    CreateDirectoryA(Temp("before.txt").c_str(), nullptr);
+    ASSERT_TRUE(OpenPackage(Setup(BuildSetup(StubBytes(), Sample()))));
+    LoadInstallData();
+    try {
+        WriteDocuments();
+        ADD_FAILURE();
+    } catch (const EFCreateError& e) {
+        EXPECT_EQ(e.Message(), "Cannot create file " + Temp("before.txt"));
+    }
+    EXPECT_EQ(WrittenDocuments, std::vector{Document::License});
+    EXPECT_TRUE(Exists(Temp("license.txt")));
+}
+
+TEST_F(Startup, RunningExecutablePathIsThisProgram) {
+    const std::string path = RunningExecutablePath();
+    EXPECT_TRUE(path.ends_with("win_startup_test.exe")) << path;
+    EXPECT_TRUE(Exists(path));
+}
