@@ -36,6 +36,8 @@ public:
     HDC dc() const { return dc_.get(); }
     int width() const { return width_; }
     int height() const { return height_; }
+    int originX() const { return originX_; }
+    int originY() const { return originY_; }
 
     void Fill(COLORREF color) {
         GdiFlush();
