@@ -1,0 +1,151 @@
+#pragma once
+// Runs the built DemoSaver.scr (or a copy of it) as its own process and finds its windows, as the
+// system or a user would meet them.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Where the build puts DemoSaver.scr, relative to this test program's folder.
+inline std::string BuiltSaverPath() {
+    char module[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, module, MAX_PATH);
+    std::string path(module);
+    path = path.substr(0, path.find_last_of('\\') + 1) + DEMOSAVER_RELATIVE_PATH;
+    char full[MAX_PATH] = "";
+    GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    return full;
+}
+
+// Handles messages for our own windows while waiting, since the saver's windows may be children or
+// owned windows of ours and talk to our thread.
+inline void PumpMessages(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
+        Sleep(10);
+    } while (GetTickCount() - start < milliseconds);
+}
+
+inline std::string WindowText(HWND window) {
+    char text[1024] = "";
+    GetWindowTextA(window, text, sizeof(text));
+    return text;
+}
+
+inline std::string ClassOf(HWND window) {
+    char name[256] = "";
+    GetClassNameA(window, name, sizeof(name));
+    return name;
+}
+
+struct ChildTextSearch {
+    std::string className;
+    std::vector<std::string> texts;
+};
+
+inline BOOL CALLBACK CollectChildText(HWND child, LPARAM data) {
+    auto* search = reinterpret_cast<ChildTextSearch*>(data);
+    if (lstrcmpiA(ClassOf(child).c_str(), search->className.c_str()) == 0)
+        search->texts.push_back(WindowText(child));
+    return TRUE;
+}
+
+// The texts of a window's child windows of one class ("Static", "Button").
+inline std::vector<std::string> ChildTexts(HWND window, const std::string& className) {
+    ChildTextSearch search{className, {}};
+    EnumChildWindows(window, CollectChildText, reinterpret_cast<LPARAM>(&search));
+    return search.texts;
+}
+
+class SaverProcess {
+public:
+    SaverProcess(const std::string& program, const std::string& arguments) {
+        std::string commandLine = "\"" + program + "\" " + arguments;
+        STARTUPINFOA startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION info{};
+        started_ = CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                  &startup, &info);
+        if (started_) {
+            process_.reset(info.hProcess);
+            CloseHandle(info.hThread);
+            id_ = info.dwProcessId;
+        }
+    }
+    ~SaverProcess() {
+        if (process_ && !Exited(0)) {
+            TerminateProcess(process_.get(), 99);
+            WaitForSingleObject(process_.get(), 5000);
+        }
+    }
+    SaverProcess(const SaverProcess&) = delete;
+    SaverProcess& operator=(const SaverProcess&) = delete;
+
+    bool Started() const { return started_; }
+
+    bool Exited(DWORD milliseconds) {
+        const DWORD start = GetTickCount();
+        while (WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
+            if (GetTickCount() - start >= milliseconds)
+                return false;
+            PumpMessages(20);
+        }
+        return true;
+    }
+
+    DWORD ExitCode() const {
+        DWORD code = STILL_ACTIVE;
+        GetExitCodeProcess(process_.get(), &code);
+        return code;
+    }
+
+    // The first visible top-level window of the process that `accept` takes, waiting up to 10 s.
+    HWND WaitForWindow(const std::function<bool(HWND)>& accept = [](HWND) { return true; }) {
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            if (HWND found = FindOwnWindow(accept))
+                return found;
+            if (WaitForSingleObject(process_.get(), 0) != WAIT_TIMEOUT)
+                return nullptr;
+            PumpMessages(20);
+        }
+        return nullptr;
+    }
+
+private:
+    struct WindowSearch {
+        DWORD id;
+        const std::function<bool(HWND)>& accept;
+        HWND found;
+    };
+
+    static BOOL CALLBACK CheckWindow(HWND window, LPARAM data) {
+        auto* search = reinterpret_cast<WindowSearch*>(data);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner == search->id && IsWindowVisible(window) && search->accept(window)) {
+            search->found = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    HWND FindOwnWindow(const std::function<bool(HWND)>& accept) const {
+        WindowSearch search{id_, accept, nullptr};
+        EnumWindows(CheckWindow, reinterpret_cast<LPARAM>(&search));
+        return search.found;
+    }
+
+    struct HandleCloser {
+        void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
+    };
+    std::unique_ptr<void, HandleCloser> process_;
+    DWORD id_ = 0;
+    bool started_ = false;
+};
