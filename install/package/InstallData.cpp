@@ -49,7 +49,9 @@ constexpr std::array<HeaderField, kHeaderFieldCount> kFields = {{
 
 } // namespace
 
-const std::array<HeaderField, kHeaderFieldCount>& PackageHeaderFields() { return kFields; }
+const std::array<HeaderField, kHeaderFieldCount>& PackageHeaderFields() {
+    return kFields;
+}
 
 TInstallData ReadInstallData(Stream& stream) {
     TInstallData data;
@@ -58,7 +60,9 @@ TInstallData ReadInstallData(Stream& stream) {
         case HeaderFieldKind::String: data.*field.text = ReadPackageString(stream); break;
         case HeaderFieldKind::Colour:
         case HeaderFieldKind::Integer: data.*field.number = ReadPackageInt(stream); break;
-        case HeaderFieldKind::Switch: data.*field.flag = static_cast<uint8_t>(ReadPackageInt(stream) & 0xFF); break;
+        case HeaderFieldKind::Switch:
+            data.*field.flag = static_cast<uint8_t>(ReadPackageInt(stream) & 0xFF);
+            break;
         }
     }
     return data;

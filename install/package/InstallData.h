@@ -49,9 +49,9 @@ enum class HeaderFieldKind {
 struct HeaderField {
     std::string_view name;
     HeaderFieldKind kind;
-    std::string TInstallData::*text = nullptr;   // String
-    int32_t TInstallData::*number = nullptr;     // Colour, Integer
-    uint8_t TInstallData::*flag = nullptr;       // Switch
+    std::string TInstallData::*text = nullptr; // String
+    int32_t TInstallData::*number = nullptr;   // Colour, Integer
+    uint8_t TInstallData::*flag = nullptr;     // Switch
 };
 
 inline constexpr int kHeaderFieldCount = 23;

@@ -6,7 +6,8 @@ namespace ss {
 
 inline int32_t DecodeInt32(const uint8_t bytes[4]) {
     return static_cast<int32_t>(static_cast<uint32_t>(bytes[0]) | static_cast<uint32_t>(bytes[1]) << 8 |
-                                static_cast<uint32_t>(bytes[2]) << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+                                static_cast<uint32_t>(bytes[2]) << 16 |
+                                static_cast<uint32_t>(bytes[3]) << 24);
 }
 
 inline void EncodeInt32(int32_t value, uint8_t bytes[4]) {

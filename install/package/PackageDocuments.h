@@ -1,6 +1,7 @@
 #pragma once
 // The documents a header announces. Records carry no names: each is bound to its header field by its
 // place in the fixed record order below.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,8 @@ namespace ss {
 
 // In record order.
 enum class Document { License, Before, After, Icon, Picture };
+inline constexpr std::array<Document, 5> kAllDocuments = {Document::License, Document::Before, Document::After,
+                                                          Document::Icon, Document::Picture};
 
 // The documents the header announces, in record order: the text documents and the icon by a non-empty
 // name, the picture by `HasBackgroundImage` alone.

@@ -10,7 +10,8 @@ namespace {
 
 int32_t ReadInt32At(Stream& stream, int64_t position) {
     uint8_t bytes[4];
-    if (position < 0 || stream.Seek(position, SeekOrigin::Begin) != position) throw EReadError("Stream read error");
+    if (position < 0 || stream.Seek(position, SeekOrigin::Begin) != position)
+        throw EReadError("Stream read error");
     stream.ReadBuffer(bytes, 4);
     return DecodeInt32(bytes);
 }
@@ -22,6 +23,8 @@ std::optional<PackageLocation> FindPackageTrailer(Stream& stream, int64_t end) {
     return PackageLocation{ReadInt32At(stream, end - kPackageTrailerSize), end};
 }
 
-std::optional<PackageLocation> LocatePackage(Stream& stream) { return FindPackageTrailer(stream, stream.Size()); }
+std::optional<PackageLocation> LocatePackage(Stream& stream) {
+    return FindPackageTrailer(stream, stream.Size());
+}
 
 } // namespace ss

@@ -15,7 +15,9 @@ namespace {
 constexpr int64_t kLargestFile = 0x7FFFFFFF;
 constexpr int64_t kEndMarkerSize = 4;
 
-[[noreturn]] void Damaged(const std::string& what) { throw EPackageDamaged(what); }
+[[noreturn]] void Damaged(const std::string& what) {
+    throw EPackageDamaged(what);
+}
 
 // A name as it can be shown in a message: control bytes replaced, long names shortened.
 std::string Quoted(std::string_view name) {
@@ -37,7 +39,8 @@ void CheckName(const std::string& what, const std::string& name) {
 // Reads forward through [position, limit) and refuses anything that would cross the limit.
 class Walker {
 public:
-    Walker(Stream& stream, int64_t position, int64_t limit) : stream_(stream), position_(position), limit_(limit) {}
+    Walker(Stream& stream, int64_t position, int64_t limit)
+        : stream_(stream), position_(position), limit_(limit) {}
 
     int64_t Position() const { return position_; }
     int64_t Remaining() const { return limit_ - position_; }
@@ -102,7 +105,8 @@ void CheckHeaderNames(const TInstallData& data) {
     if (data.HasBackgroundImage && data.BackgroundImageFile.empty()) {
         Damaged("HasBackgroundImage is on but BackgroundImageFile is empty");
     }
-    for (Document d : PresentDocuments(data)) CheckName(std::string(DocumentFieldName(d)), DocumentFileName(data, d));
+    for (Document d : PresentDocuments(data))
+        CheckName(std::string(DocumentFieldName(d)), DocumentFileName(data, d));
 }
 
 } // namespace
@@ -117,7 +121,8 @@ PackageLayout ValidatePackage(Stream& stream, const PackageLocation& location) {
     Walker walker(stream, location.offset, endMarker);
     const TInstallData data = WalkHeader(walker);
     CheckHeaderNames(data);
-    for (Document d : PresentDocuments(data)) walker.SkipData("the document of " + std::string(DocumentFieldName(d)));
+    for (Document d : PresentDocuments(data))
+        walker.SkipData("the document of " + std::string(DocumentFieldName(d)));
 
     PackageLayout layout;
     layout.firstInstallFile = walker.Position();

@@ -13,7 +13,8 @@ class Stream;
 
 class EPackageDamaged : public Exception {
 public:
-    explicit EPackageDamaged(const std::string& what) : Exception("The setup package is damaged: " + what + ".") {}
+    explicit EPackageDamaged(const std::string& what)
+        : Exception("The setup package is damaged: " + what + ".") {}
 };
 
 struct PackageLayout {

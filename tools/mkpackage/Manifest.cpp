@@ -49,7 +49,7 @@ std::optional<uint8_t> ParseSwitch(std::string_view text) {
 }
 
 std::optional<Document> DocumentOfField(std::string_view field) {
-    for (Document d : {Document::License, Document::Before, Document::After, Document::Icon, Document::Picture}) {
+    for (Document d : kAllDocuments) {
         if (DocumentFieldName(d) == field) return d;
     }
     return std::nullopt;
@@ -64,13 +64,15 @@ public:
         line = Trim(line);
         if (line.empty() || line.front() == '#' || line.front() == ';') return;
         const size_t equals = line.find('=');
-        if (equals == std::string_view::npos) Fail("expected 'Key = value', found '" + std::string(line) + "'");
+        if (equals == std::string_view::npos)
+            Fail("expected 'Key = value', found '" + std::string(line) + "'");
         const std::string key(Trim(line.substr(0, equals)));
         const std::string value(Trim(line.substr(equals + 1)));
         if (key == "File") return InstallFileLine(value);
 
         const auto& fields = PackageHeaderFields();
-        const auto field = std::find_if(fields.begin(), fields.end(), [&](const HeaderField& f) { return f.name == key; });
+        const auto field =
+            std::find_if(fields.begin(), fields.end(), [&](const HeaderField& f) { return f.name == key; });
         if (field == fields.end()) Fail("unknown key '" + key + "' (mkpackage --help lists the keys)");
         if (const auto seen = seenOnLine_.find(key); seen != seenOnLine_.end()) {
             Fail(key + " is given twice (first on line " + std::to_string(seen->second) + ")");
@@ -78,8 +80,12 @@ public:
         seenOnLine_[key] = number;
         switch (field->kind) {
         case HeaderFieldKind::String: StringField(*field, value); break;
-        case HeaderFieldKind::Colour: description_.header.*field->number = NumberField(key, value, 0, 0xFFFFFF, "a colour 0x00BBGGRR"); break;
-        case HeaderFieldKind::Integer: description_.header.*field->number = NumberField(key, value, 0, 3, "a direction 0 to 3"); break;
+        case HeaderFieldKind::Colour:
+            description_.header.*field->number = NumberField(key, value, 0, 0xFFFFFF, "a colour 0x00BBGGRR");
+            break;
+        case HeaderFieldKind::Integer:
+            description_.header.*field->number = NumberField(key, value, 0, 3, "a direction 0 to 3");
+            break;
         case HeaderFieldKind::Switch: {
             const auto on = ParseSwitch(value);
             if (!on) Fail(key + ": '" + value + "' is not a switch (on, off, 1, 0, true, false)");
@@ -115,7 +121,8 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& what) const {
-        throw EManifestError(source_ + (line_ > 0 ? ":" + std::to_string(line_) : std::string()) + ": " + what);
+        throw EManifestError(source_ + (line_ > 0 ? ":" + std::to_string(line_) : std::string()) + ": " +
+                             what);
     }
 
     fs::path Resolve(const std::string& value) const {
@@ -164,7 +171,8 @@ private:
         const std::string name = path.filename().string();
         CheckName("File '" + value + "'", name);
         for (const InstallFile& earlier : description_.files) {
-            if (Lower(earlier.name) == Lower(name)) Fail("File '" + value + "': the name '" + name + "' is used twice");
+            if (Lower(earlier.name) == Lower(name))
+                Fail("File '" + value + "': the name '" + name + "' is used twice");
         }
         description_.files.push_back({name, PackageContent::File(path.string())});
     }
@@ -179,7 +187,8 @@ private:
 
 } // namespace
 
-PackageDescription ParseManifest(std::string_view text, const fs::path& baseDir, const std::string& sourceName) {
+PackageDescription ParseManifest(std::string_view text, const fs::path& baseDir,
+                                 const std::string& sourceName) {
     Parser parser(baseDir, sourceName);
     int number = 0;
     while (!text.empty()) {

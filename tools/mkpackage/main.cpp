@@ -62,9 +62,11 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage << "\nWrites <setup.exe>: a copy of <Install.exe> with the installer package described by\n"
-                      << "<manifest> appended.\n\n"
-                      << ss::ManifestHelp();
+            std::cout
+                << kUsage
+                << "\nWrites <setup.exe>: a copy of <Install.exe> with the installer package described by\n"
+                << "<manifest> appended.\n\n"
+                << ss::ManifestHelp();
             return 0;
         }
         if ((arg == "--stub" || arg == "-o") && i + 1 < args.size()) {
@@ -110,8 +112,10 @@ int main(int argc, char** argv) {
     }
 
     std::error_code error;
-    fs::permissions(temporary.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                          fs::perms::others_read | fs::perms::others_exec, error);
+    fs::permissions(temporary.Path(),
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
+                    error);
     fs::rename(temporary.Path(), out, error);
     if (error) return Fail(kWriteFailed, "cannot write '" + out + "': " + error.message());
     temporary.Keep();

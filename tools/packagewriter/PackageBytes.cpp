@@ -8,7 +8,8 @@
 namespace ss {
 
 PackageBytes::PackageBytes(std::vector<uint8_t> prefix)
-    : packageStart_(static_cast<int64_t>(prefix.size())), stream_(std::make_unique<MemoryStream>(std::move(prefix))) {
+    : packageStart_(static_cast<int64_t>(prefix.size())),
+      stream_(std::make_unique<MemoryStream>(std::move(prefix))) {
     stream_->Seek(0, SeekOrigin::End);
 }
 
@@ -40,9 +41,13 @@ PackageBytes& PackageBytes::InstallFile(std::string_view name, std::string_view 
     return String(name).Record(data);
 }
 
-PackageBytes& PackageBytes::EndMarker() { return Int(kPackageEndMarker); }
+PackageBytes& PackageBytes::EndMarker() {
+    return Int(kPackageEndMarker);
+}
 
-PackageBytes& PackageBytes::Trailer() { return Trailer(static_cast<int32_t>(packageStart_)); }
+PackageBytes& PackageBytes::Trailer() {
+    return Trailer(static_cast<int32_t>(packageStart_));
+}
 
 PackageBytes& PackageBytes::Trailer(int32_t packageOffset) {
     WritePackageTrailer(*stream_, packageOffset);

@@ -18,13 +18,14 @@ public:
     explicit PackageBytes(std::vector<uint8_t> prefix = {});
 
     PackageBytes& Int(int32_t value);
-    PackageBytes& String(std::string_view text);  // its own length, then the text
-    PackageBytes& Raw(std::string_view bytes);    // bytes as they stand, no length
+    PackageBytes& String(std::string_view text); // its own length, then the text
+    PackageBytes& Raw(std::string_view bytes);   // bytes as they stand, no length
     PackageBytes& Header(const TInstallData& header);
-    PackageBytes& Record(std::string_view data);  // int32 size, then the data: a document or an install file's data
+    PackageBytes&
+    Record(std::string_view data); // int32 size, then the data: a document or an install file's data
     PackageBytes& InstallFile(std::string_view name, std::string_view data);
     PackageBytes& EndMarker();
-    PackageBytes& Trailer();                      // PackageOffset = where the package starts
+    PackageBytes& Trailer(); // PackageOffset = where the package starts
     PackageBytes& Trailer(int32_t packageOffset);
     PackageBytes& PatchInt(int64_t at, int32_t value); // overwrites the int32 at `at` (from the first byte)
     PackageBytes& Truncate(size_t size);

@@ -115,7 +115,8 @@ std::vector<uint8_t> BuildSetup(const std::vector<uint8_t>& stub, const PackageD
     return out.Data();
 }
 
-void WriteSetupProgram(const std::string& stubPath, const std::string& outPath, const PackageDescription& description) {
+void WriteSetupProgram(const std::string& stubPath, const std::string& outPath,
+                       const PackageDescription& description) {
     FileStream stub(stubPath, FileMode::OpenReadDenyWrite);
     FileStream out(outPath, FileMode::CreateExclusive);
     CopyBytes(stub, out, stub.Size());

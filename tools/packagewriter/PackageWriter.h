@@ -57,6 +57,7 @@ void WritePackage(Stream& out, const PackageDescription& description);
 std::vector<uint8_t> BuildSetup(const std::vector<uint8_t>& stub, const PackageDescription& description);
 
 // Copies the stub file to `outPath` (created or replaced) and appends the package.
-void WriteSetupProgram(const std::string& stubPath, const std::string& outPath, const PackageDescription& description);
+void WriteSetupProgram(const std::string& stubPath, const std::string& outPath,
+                       const PackageDescription& description);
 
 } // namespace ss

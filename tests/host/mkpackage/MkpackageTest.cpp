@@ -24,7 +24,7 @@ class Mkpackage : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("ss-mkpackage-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "docs");
         fs::create_directories(dir_ / "other");
@@ -71,7 +71,8 @@ protected:
 
     std::vector<std::string> OutFolder() const {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_ / "out")) names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(dir_ / "out"))
+            names.push_back(entry.path().filename().string());
         return names;
     }
 
@@ -163,10 +164,12 @@ TEST_F(Mkpackage, ManifestErrorsNameTheLineAndTheField) {
         {file + "File = missing.scr\n", "m.txt:2: File: cannot read the file '" + Path("missing.scr") + "'"},
         {"File =\n", "m.txt:1: File: a path is needed"},
         {"File = con.scr\n", "m.txt:1: File 'con.scr': the name 'con.scr' is a reserved device name"},
-        {file + "File = other/DATA.BIN\n", "m.txt:2: File 'other/DATA.BIN': the name 'DATA.BIN' is used twice"},
+        {file + "File = other/DATA.BIN\n",
+         "m.txt:2: File 'other/DATA.BIN': the name 'DATA.BIN' is used twice"},
         {"LicenseFile = docs/license.txt\nAfterFile = docs/license.txt\n" + file,
          "m.txt:2: AfterFile: the name 'license.txt' is already used by LicenseFile"},
-        {"HasBackgroundImage = on\n" + file, "m.txt: HasBackgroundImage is on but no BackgroundImageFile is given"},
+        {"HasBackgroundImage = on\n" + file,
+         "m.txt: HasBackgroundImage is on but no BackgroundImageFile is given"},
         {"Title = My Saver\n", "m.txt: no install file: add a line 'File = <path>'"},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseError(c.text), c.message) << c.text;
@@ -175,7 +178,8 @@ TEST_F(Mkpackage, ManifestErrorsNameTheLineAndTheField) {
 TEST_F(Mkpackage, WritesASetupProgramThatReadsBack) {
     Write("setup.txt", kFullManifest);
     std::string output;
-    ASSERT_EQ(Run("--stub '" + Path("stub.exe") + "' -o '" + Path("out/setup.exe") + "' '" + Path("setup.txt") + "'",
+    ASSERT_EQ(Run("--stub '" + Path("stub.exe") + "' -o '" + Path("out/setup.exe") + "' '" +
+                      Path("setup.txt") + "'",
                   output),
               0)
         << output;
@@ -214,7 +218,8 @@ TEST_F(Mkpackage, BadInputExitsWithTwoNamingTheCauseAndLeavesNoOutput) {
         {stub + out + Path("missing.txt"), "nothere.txt"},
         {stub + out + Path("badkey.txt"), "badkey.txt:2: unknown key 'Colour'"},
         {stub + out + Path("absent.txt"), "cannot read the manifest '" + Path("absent.txt") + "'"},
-        {" --stub '" + Path("nostub.exe") + "'" + out + Path("good.txt"), "Cannot open file " + Path("nostub.exe")},
+        {" --stub '" + Path("nostub.exe") + "'" + out + Path("good.txt"),
+         "Cannot open file " + Path("nostub.exe")},
         {out + Path("good.txt"), "usage: mkpackage"},
         {stub + out + Path("good.txt") + " --verbose", "unexpected argument '--verbose'"},
     };

@@ -4,10 +4,10 @@
 
 #include <climits>
 #include <cstring>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageTrailer.h"
@@ -38,7 +38,7 @@ class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("ss-package-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
@@ -51,6 +51,7 @@ protected:
 } // namespace
 
 TEST(PackageLayout, WorkedExampleIsWrittenByteForByteAndReadsBack) {
+    // clang-format off
     const struct {
         int offset;
         const char* bytes;
@@ -65,6 +66,7 @@ TEST(PackageLayout, WorkedExampleIsWrittenByteForByteAndReadsBack) {
         {112, "4D 79 20 53 61 76 65 72 2E 73 63 72"},          {124, "03 00 00 00"}, {128, "61 62 63"},
         {131, "FF FF FF FF"}, {135, "25 00 00 00"} /* L = 37 */, {139, "EE FF EE FF"},
     };
+    // clang-format on
     std::vector<uint8_t> expected;
     for (const auto& row : table) {
         ASSERT_EQ(static_cast<int>(expected.size()), row.offset);
@@ -173,7 +175,8 @@ TEST(PackageReaders, StringLongerThanTheStreamGivesWhatArrivedWithoutAllocatingI
 
 TEST(PackageLayout, DocumentPresenceFollowsTheNamesAndThePictureSwitch) {
     EXPECT_EQ(PresentDocuments(FullPackage().header),
-              (std::vector{Document::License, Document::Before, Document::After, Document::Icon, Document::Picture}));
+              (std::vector{Document::License, Document::Before, Document::After, Document::Icon,
+                           Document::Picture}));
 
     // Icon named while the desktop icon is off: present. Picture named while its switch is off: absent.
     PackageDescription d = WorkedExample();
@@ -200,9 +203,11 @@ TEST_F(TempFolder, DocumentsExtractInRecordOrderAndLeaveTheStreamAtTheFirstInsta
     s.SetPosition(LocatePackage(s)->offset);
     const TInstallData h = ReadInstallData(s);
     EXPECT_EQ(h, d.header);
-    const std::map<Document, std::string> expected = {
-        {Document::License, "licence text\r\n"}, {Document::Before, "before"}, {Document::After, "after"},
-        {Document::Icon, std::string("\0\0\1\0", 4)}, {Document::Picture, "\xFF\xD8\xFF\xD9"}};
+    const std::map<Document, std::string> expected = {{Document::License, "licence text\r\n"},
+                                                      {Document::Before, "before"},
+                                                      {Document::After, "after"},
+                                                      {Document::Icon, std::string("\0\0\1\0", 4)},
+                                                      {Document::Picture, "\xFF\xD8\xFF\xD9"}};
     for (Document doc : PresentDocuments(h)) {
         const std::string path = Path(DocumentFileName(h, doc));
         EXPECT_EQ(ExtractPackageFile(s, path), static_cast<int32_t>(expected.at(doc).size()));
@@ -316,7 +321,8 @@ TEST(PackageWriter, RefusesContentsThatDoNotMatchTheAnnouncedDocuments) {
         WritePackage(out, extra);
         ADD_FAILURE();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "A content is given for BackgroundImageFile, which the header does not announce");
+        EXPECT_EQ(e.Message(),
+                  "A content is given for BackgroundImageFile, which the header does not announce");
     }
 }
 

@@ -8,7 +8,9 @@
 namespace ss::test {
 
 // The stub in front of the package: any bytes of an odd length.
-inline std::vector<uint8_t> Stub() { return std::vector<uint8_t>(37, 0x5A); }
+inline std::vector<uint8_t> Stub() {
+    return std::vector<uint8_t>(37, 0x5A);
+}
 
 // The layout's worked example: My Saver, background on, group with run/configure/uninstall shortcuts,
 // no documents, no theme, one install file of three bytes.

@@ -28,7 +28,9 @@ std::string Verdict(const std::vector<uint8_t>& setup) {
     }
 }
 
-std::string Damaged(const std::string& what) { return "The setup package is damaged: " + what + "."; }
+std::string Damaged(const std::string& what) {
+    return "The setup package is damaged: " + what + ".";
+}
 
 std::vector<uint8_t> Described(const std::function<void(PackageDescription&)>& change) {
     PackageDescription d = FullPackage();
@@ -36,7 +38,9 @@ std::vector<uint8_t> Described(const std::function<void(PackageDescription&)>& c
     return BuildSetup(Stub(), d);
 }
 
-TInstallData Header() { return WorkedExample().header; }
+TInstallData Header() {
+    return WorkedExample().header;
+}
 
 PackageBytes Headed(const TInstallData& header = Header()) {
     PackageBytes b(Stub());
@@ -78,7 +82,15 @@ TEST(PackageValidator, NamesEachKindOfDamage) {
          [] { return PackageBytes(BuildSetup(Stub(), WorkedExample())).PatchInt(37 + 12, 1000).Data(); },
          Damaged("Copyright (1000 bytes) runs past the end of the package")},
         {"header cut short",
-         [] { return PackageBytes(Stub()).String("My Saver").String("").String("").EndMarker().Trailer().Data(); },
+         [] {
+             return PackageBytes(Stub())
+                 .String("My Saver")
+                 .String("")
+                 .String("")
+                 .EndMarker()
+                 .Trailer()
+                 .Data();
+         },
          Damaged("LicenseFile runs past the end of the package")},
         {"negative document size",
          [] {
@@ -111,7 +123,13 @@ TEST(PackageValidator, NamesEachKindOfDamage) {
          Damaged("install file 1 name \"..\\evil.scr\" contains the character '\\'")},
         {"negative install file size",
          [] {
-             return Headed().InstallFile("My Saver.scr", "abc").String("data.bin").Int(-4).EndMarker().Trailer().Data();
+             return Headed()
+                 .InstallFile("My Saver.scr", "abc")
+                 .String("data.bin")
+                 .Int(-4)
+                 .EndMarker()
+                 .Trailer()
+                 .Data();
          },
          Damaged("install file 2 \"data.bin\" has a negative size (-4)")},
         {"install file past the end",
@@ -174,27 +192,25 @@ TEST(PackageValidator, PassesSoundVariants) {
         {"worked example", BuildSetup(Stub(), WorkedExample())},
         {"every document", BuildSetup(Stub(), FullPackage())},
         {"no stub", BuildSetup({}, WorkedExample())},
-        {"empty title and link name", Described([](auto& d) { d.header.Title = d.header.DesktopLinkName = ""; })},
-        {"unused picture name is not consulted",
-         Described([](auto& d) {
+        {"empty title and link name",
+         Described([](auto& d) { d.header.Title = d.header.DesktopLinkName = ""; })},
+        {"unused picture name is not consulted", Described([](auto& d) {
              d.header.HasBackgroundImage = 0;
              d.header.BackgroundImageFile = "a\\b";
              d.documents.erase(Document::Picture);
          })},
-        {"empty document and install file",
-         Described([](auto& d) {
+        {"empty document and install file", Described([](auto& d) {
              d.documents[Document::License] = PackageContent::Bytes("");
              d.files[1].content = PackageContent::Bytes("");
          })},
-        {"names with dots, blanks and ANSI letters",
-         Described([](auto& d) {
+        {"names with dots, blanks and ANSI letters", Described([](auto& d) {
              d.header.Title = "Caf\xE9 Saver 2.0";
              d.files[1].name = ".config";
              d.header.IconFile = "COM10.ico";
          })},
-        {"many install files",
-         Described([](auto& d) {
-             for (int i = 0; i < 50; ++i) d.files.push_back({"f" + std::to_string(i), PackageContent::Bytes("x")});
+        {"many install files", Described([](auto& d) {
+             for (int i = 0; i < 50; ++i)
+                 d.files.push_back({"f" + std::to_string(i), PackageContent::Bytes("x")});
          })},
         {"install data that looks like an end marker",
          Described([](auto& d) { d.files[1].content = PackageContent::Bytes("\xFF\xFF\xFF\xFF"); })},

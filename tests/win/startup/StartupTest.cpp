@@ -15,7 +15,9 @@ using namespace ss;
 
 namespace {
 
-std::vector<uint8_t> StubBytes() { return std::vector<uint8_t>(1000, 'M'); }
+std::vector<uint8_t> StubBytes() {
+    return std::vector<uint8_t>(1000, 'M');
+}
 
 PackageDescription Sample() {
     PackageDescription d;
@@ -40,7 +42,9 @@ std::string FileText(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 // A folder for the setup programs and a temporary folder that GetTempPathA reports (through TMP).
 class Startup : public testing::Test {
@@ -106,8 +110,8 @@ TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
     EXPECT_EQ(InstallData, d.header);
     WriteDocuments();
 
-    EXPECT_EQ(WrittenDocuments,
-              (std::vector{Document::License, Document::Before, Document::After, Document::Icon, Document::Picture}));
+    EXPECT_EQ(WrittenDocuments, (std::vector{Document::License, Document::Before, Document::After,
+                                             Document::Icon, Document::Picture}));
     EXPECT_EQ(FileText(Temp("license.txt")), std::string(20000, 'L'));
     EXPECT_EQ(FileText(Temp("before.txt")), "before\r\n");
     EXPECT_EQ(FileText(Temp("after.txt")), "");
@@ -116,8 +120,8 @@ TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
     EXPECT_EQ(ReadPackageString(*PackageStream), "My Saver.scr");
 
     // Others may still read and write the running program's file.
-    const HANDLE other = CreateFileA(setup.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr);
+    const HANDLE other = CreateFileA(setup.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_NE(other, INVALID_HANDLE_VALUE);
     CloseHandle(other);
 }
