@@ -1,0 +1,157 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+
+#include "globe/UnitGlobe.h"
+#include "platform/core/Exception.h"
+#include "tests/win/globe/ImportHook.h"
+
+namespace {
+
+const std::string kList = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
+
+struct StringValue {
+    DWORD type;
+    std::string bytes; // as stored, terminator included
+};
+
+std::optional<StringValue> ReadValue(const std::string& key, const char* name) {
+    char data[1024];
+    DWORD size = sizeof data;
+    DWORD type = 0;
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, RRF_RT_ANY | RRF_NOEXPAND, &type, data, &size) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    return StringValue{type, std::string(data, size)};
+}
+
+bool KeyExists(const std::string& key) {
+    HKEY opened = nullptr;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+    RegCloseKey(opened);
+    return true;
+}
+
+void SetString(const std::string& key, const char* name, const std::string& data) {
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, REG_SZ, data.c_str(), data.size() + 1),
+              ERROR_SUCCESS);
+}
+
+class UninstallEntry : public testing::Test {
+protected:
+    void SetUp() override { savedSystemDir_ = ss::SystemDir; }
+    void TearDown() override {
+        ss::SystemDir = savedSystemDir_;
+        for (const char* title : {"Ss Globe Saver", "Ss Globe Group", "Ss Globe Volatile"})
+            RegDeleteTreeA(HKEY_LOCAL_MACHINE, (kList + "\\" + title).c_str());
+    }
+
+    std::string savedSystemDir_;
+};
+
+TEST_F(UninstallEntry, WritesThreeStringsWithTheQuotedUninstallCommand) {
+    ss::SystemDir = "C:\\windows\\system32";
+    ss::RegisterUninstall("Ss Globe Saver");
+
+    const std::string key = kList + "\\Ss Globe Saver";
+    const std::map<std::string, std::string> expected{
+        {"DisplayIcon", "C:\\windows\\system32\\Ss Globe Saver.scr"},
+        {"DisplayName", "Ss Globe Saver"},
+        {"UninstallString", "\"C:\\windows\\system32\\Ss Globe Saver.scr\" u"}};
+    for (const auto& [name, data] : expected) {
+        const auto value = ReadValue(key, name.c_str());
+        ASSERT_TRUE(value) << name;
+        EXPECT_EQ(value->type, static_cast<DWORD>(REG_SZ)) << name;
+        EXPECT_EQ(value->bytes, data + '\0') << name;
+    }
+}
+
+TEST_F(UninstallEntry, SecondRunRewritesItsValuesAndLeavesOthersAlone) {
+    const std::string key = kList + "\\Ss Globe Saver";
+    ss::SystemDir = "C:\\old";
+    ss::RegisterUninstall("Ss Globe Saver");
+    SetString(key, "Publisher", "Someone");
+    SetString(key, "DisplayName", "Edited");
+
+    ss::SystemDir = "D:\\new";
+    ss::RegisterUninstall("Ss Globe Saver");
+    EXPECT_EQ(ReadValue(key, "DisplayIcon")->bytes, std::string("D:\\new\\Ss Globe Saver.scr") + '\0');
+    EXPECT_EQ(ReadValue(key, "DisplayName")->bytes, std::string("Ss Globe Saver") + '\0');
+    EXPECT_EQ(ReadValue(key, "UninstallString")->bytes, std::string("\"D:\\new\\Ss Globe Saver.scr\" u") + '\0');
+    EXPECT_EQ(ReadValue(key, "Publisher")->bytes, std::string("Someone") + '\0');
+}
+
+TEST_F(UninstallEntry, BackslashInTheTitleGoesOneKeyDeeper) {
+    ss::SystemDir = "C:\\windows\\system32";
+    ss::RegisterUninstall("Ss Globe Group\\Saver");
+    EXPECT_TRUE(ReadValue(kList + "\\Ss Globe Group\\Saver", "DisplayName"));
+    EXPECT_FALSE(ReadValue(kList + "\\Ss Globe Group", "DisplayName"));
+}
+
+// A title with an empty part would put the values on the list's own key, or on no key of its own.
+TEST_F(UninstallEntry, TitlesWithAnEmptyPartWriteNothing) {
+    for (const char* title : {"", "\\", "Ss Globe Saver\\", "\\Ss Globe Saver", "Ss Globe Group\\\\Saver"}) {
+        EXPECT_NO_THROW(ss::RegisterUninstall(title)) << title;
+        EXPECT_FALSE(ReadValue(kList, "DisplayName")) << title;
+        EXPECT_FALSE(KeyExists(kList + "\\Ss Globe Saver")) << title;
+        EXPECT_FALSE(KeyExists(kList + "\\Ss Globe Group")) << title;
+    }
+}
+
+// A volatile key cannot have a lasting child: the entry's key cannot be created, like a key without
+// rights, and nothing is reported.
+TEST_F(UninstallEntry, KeyThatCannotBeCreatedIsSkippedSilently) {
+    HKEY volatileKey = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, (kList + "\\Ss Globe Volatile").c_str(), 0, nullptr,
+                              REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &volatileKey, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(volatileKey);
+
+    EXPECT_NO_THROW(ss::RegisterUninstall("Ss Globe Volatile\\Saver"));
+    EXPECT_FALSE(KeyExists(kList + "\\Ss Globe Volatile\\Saver"));
+}
+
+// RegSetValueExA refuses "UninstallString"; the calls are watched through this program's imports.
+struct FailingUninstallString {
+    static inline ImportHook* setHook = nullptr;
+    static inline HKEY writtenKey = nullptr;
+    static inline int closes = 0;
+
+    static LONG WINAPI SetValue(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
+        writtenKey = key;
+        if (std::string(name) == "UninstallString") return ERROR_ACCESS_DENIED;
+        return setHook->Original<decltype(&RegSetValueExA)>()(key, name, reserved, type, data, size);
+    }
+    static inline ImportHook* closeHook = nullptr;
+    static LONG WINAPI Close(HKEY key) {
+        if (key == writtenKey) ++closes;
+        return closeHook->Original<decltype(&RegCloseKey)>()(key);
+    }
+};
+
+TEST_F(UninstallEntry, ValueThatCannotBeWrittenRaisesAndTheKeyIsStillClosed) {
+    ImportHook setHook("advapi32.dll", "RegSetValueExA", reinterpret_cast<void*>(&FailingUninstallString::SetValue));
+    ImportHook closeHook("advapi32.dll", "RegCloseKey", reinterpret_cast<void*>(&FailingUninstallString::Close));
+    ASSERT_TRUE(setHook.Installed() && closeHook.Installed());
+    FailingUninstallString::setHook = &setHook;
+    FailingUninstallString::closeHook = &closeHook;
+
+    ss::SystemDir = "C:\\windows\\system32";
+    try {
+        ss::RegisterUninstall("Ss Globe Saver");
+        ADD_FAILURE() << "nothing raised";
+    } catch (const ss::Exception& error) {
+        EXPECT_STREQ(error.what(), "Failed to set data for 'UninstallString'");
+    }
+    EXPECT_EQ(FailingUninstallString::closes, 1);
+
+    const std::string key = kList + "\\Ss Globe Saver";
+    EXPECT_TRUE(ReadValue(key, "DisplayIcon"));
+    EXPECT_TRUE(ReadValue(key, "DisplayName"));
+    EXPECT_FALSE(ReadValue(key, "UninstallString"));
+}
+
+} // namespace
