@@ -1,0 +1,49 @@
+#include "install/run/TimerResolution.h"
+
+#include <windows.h>
+
+#include <string>
+#include <type_traits>
+
+#include "globe/UnitGlobe.h"
+
+namespace ss {
+
+namespace {
+
+constexpr UINT kPeriodMs = 1;
+using TimerPeriodFn = UINT(WINAPI*)(UINT);
+
+TimerPeriodFn TimerFunction(HMODULE module, const char* name) {
+    return reinterpret_cast<TimerPeriodFn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+struct FreeModule {
+    void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+
+} // namespace
+
+struct TimerResolution::Library {
+    std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule> module;
+    TimerPeriodFn end = nullptr;
+};
+
+TimerResolution::TimerResolution() {
+    const std::string directory = GetSystemDir();
+    if (directory.empty()) return;
+    auto library = std::make_unique<Library>();
+    library->module.reset(LoadLibraryA((directory + "\\winmm.dll").c_str()));
+    if (!library->module) return;
+    const TimerPeriodFn begin = TimerFunction(library->module.get(), "timeBeginPeriod");
+    library->end = TimerFunction(library->module.get(), "timeEndPeriod");
+    // TIMERR_NOERROR is 0; only a period that was granted is handed back.
+    if (!begin || !library->end || begin(kPeriodMs) != 0) return;
+    library_ = std::move(library);
+}
+
+TimerResolution::~TimerResolution() {
+    if (library_) library_->end(kPeriodMs);
+}
+
+} // namespace ss
