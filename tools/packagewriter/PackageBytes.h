@@ -21,8 +21,8 @@ public:
     PackageBytes& String(std::string_view text); // its own length, then the text
     PackageBytes& Raw(std::string_view bytes);   // bytes as they stand, no length
     PackageBytes& Header(const TInstallData& header);
-    PackageBytes&
-    Record(std::string_view data); // int32 size, then the data: a document or an install file's data
+    // int32 size, then the data: a document, or the size and data of an install file.
+    PackageBytes& Record(std::string_view data);
     PackageBytes& InstallFile(std::string_view name, std::string_view data);
     PackageBytes& EndMarker();
     PackageBytes& Trailer(); // PackageOffset = where the package starts
