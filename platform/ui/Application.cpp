@@ -1,0 +1,120 @@
+#include "platform/ui/Application.h"
+
+#include <algorithm>
+
+#include "platform/core/Exception.h"
+#include "platform/ui/Form.h"
+
+namespace ss::ui {
+
+namespace {
+
+Application* current = nullptr;
+constexpr UINT kReleaseForm = WM_APP + 1;
+
+std::string MessageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+} // namespace
+
+Application::Application() {
+    current = this;
+    // A hidden, zero-size window: the owner of every form and the holder of the task-bar button.
+    CreateHandle("TApplication", 0, 0, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, "", RECT{0, 0, 0, 0},
+                 nullptr, 0);
+}
+
+Application::~Application() {
+    while (!forms_.empty()) forms_.pop_back();
+    DestroyHandle();
+    current = nullptr;
+}
+
+Application& Application::Instance() {
+    if (!current) throw Exception("No application object");
+    return *current;
+}
+
+Application* Application::Current() noexcept { return current; }
+
+void Application::SetTitle(const std::string& title) {
+    title_ = title;
+    SetWindowTextA(Handle(), title.c_str());
+}
+
+void Application::AddForm(std::unique_ptr<Form> form) {
+    Form& made = *form;
+    forms_.push_back(std::move(form));
+    if (!mainForm_) mainForm_ = &made;
+    made.DoCreate();
+}
+
+void Application::Run() {
+    if (!mainForm_) return;
+    ShowWindow(Handle(), SW_SHOWNA);
+    mainForm_->Show();
+    while (!terminated_) HandleMessage();
+}
+
+void Application::HandleMessage() {
+    MSG msg;
+    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    if (got == 0 || got == -1) {
+        terminated_ = true;
+        return;
+    }
+    Dispatch(msg);
+}
+
+void Application::ProcessMessages() {
+    MSG msg;
+    while (!terminated_ && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            terminated_ = true;
+            break;
+        }
+        Dispatch(msg);
+    }
+}
+
+void Application::Dispatch(MSG& msg) {
+    // The dialog manager gives every form Tab, Enter, Esc and Alt+letter.
+    const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+    if (root && dynamic_cast<Form*>(Window::FromHandle(root)) && IsDialogMessageA(root, &msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+}
+
+void Application::Terminate() {
+    PostQuitMessage(0);
+}
+
+void Application::Release(Form& form) { PostMessageA(Handle(), kReleaseForm, 0, reinterpret_cast<LPARAM>(&form)); }
+
+LRESULT Application::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case kReleaseForm: return OnRelease(lParam);
+    default: return Window::HandleMessage(message, wParam, lParam);
+    }
+}
+
+LRESULT Application::OnRelease(LPARAM form) {
+    const auto* released = reinterpret_cast<const Form*>(form);
+    if (released == mainForm_) return 0;
+    std::erase_if(forms_, [released](const std::unique_ptr<Form>& f) { return f.get() == released; });
+    return 0;
+}
+
+void Application::HandleException(std::exception_ptr error) noexcept {
+    const std::string title = current ? current->title_ : std::string();
+    MessageBoxA(GetActiveWindow(), MessageOf(error).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+}
+
+} // namespace ss::ui

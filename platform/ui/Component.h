@@ -1,0 +1,39 @@
+#pragma once
+// Components: what a form description creates, each known by its designer name.
+#include <memory>
+#include <string>
+
+namespace ss::ui {
+
+class BuildContext;
+class Component;
+struct ComponentDesc;
+
+// A component class as form descriptions name it: its class name and how to make one from a row.
+struct ComponentClass {
+    const char* name; // "TLabel"
+    std::unique_ptr<Component> (*create)(const ComponentDesc& desc, BuildContext& context);
+};
+
+template <class T> std::unique_ptr<Component> MakeComponent(const ComponentDesc& desc, BuildContext& context) {
+    return std::make_unique<T>(desc, context);
+}
+
+class Component {
+public:
+    explicit Component(std::string name) : name_(std::move(name)) {}
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    const std::string& Name() const noexcept { return name_; }
+
+    // Called once every component of the form exists: references to other components by designer
+    // name are resolved here.
+    virtual void Loaded(BuildContext&) {}
+
+private:
+    std::string name_;
+};
+
+} // namespace ss::ui

@@ -1,0 +1,57 @@
+#include "platform/ui/Label.h"
+
+#include "platform/ui/Container.h"
+#include "platform/ui/Gdi.h"
+
+namespace ss::ui {
+
+const ComponentClass Label::Class{"TLabel", MakeComponent<Label>};
+
+Label::Label(const ComponentDesc& desc, BuildContext& context)
+    : GraphicControl(desc, context), caption_(desc.caption ? desc.caption : ""), alignment_(desc.alignment),
+      wordWrap_(desc.wordWrap), autoSize_(desc.autoSize.value_or(true)), transparent_(desc.transparent) {
+    AdjustBounds();
+}
+
+void Label::SetCaption(const std::string& caption) {
+    if (caption == caption_) return;
+    caption_ = caption;
+    AdjustBounds();
+    Invalidate();
+}
+
+void Label::FontChanged() {
+    AdjustBounds();
+    Invalidate();
+}
+
+UINT Label::DrawFlags() const {
+    const UINT align = alignment_ == TextAlignment::Right ? DT_RIGHT : alignment_ == TextAlignment::Center ? DT_CENTER : DT_LEFT;
+    return align | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0);
+}
+
+void Label::AdjustBounds() {
+    if (!autoSize_) return;
+    WindowDC screen(nullptr);
+    Selection font(screen.dc(), FontHandle(Font(), Dpi()));
+    RECT r{0, 0, wordWrap_ ? Width() : 0, 0};
+    // An empty caption still measures one line, as the designer shows it.
+    const std::string text = caption_.empty() ? std::string(" ") : caption_;
+    DrawTextA(screen.dc(), text.c_str(), -1, &r, (DrawFlags() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
+    RECT bounds = BoundsRect();
+    if (alignment_ == TextAlignment::Right && !wordWrap_) bounds.left = bounds.right - r.right;
+    else bounds.right = bounds.left + r.right;
+    bounds.bottom = bounds.top + r.bottom;
+    SetBounds(bounds);
+}
+
+void Label::Paint(HDC dc) {
+    RECT r = BoundsRect();
+    if (!transparent_) FillSolid(dc, r, ColorToRGB(GetColor()));
+    Selection font(dc, FontHandle(Font(), Dpi()));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, ColorToRGB(Enabled() ? Font().color : clGrayText));
+    DrawTextA(dc, caption_.c_str(), -1, &r, DrawFlags());
+}
+
+} // namespace ss::ui

@@ -1,0 +1,99 @@
+#include "platform/ui/Window.h"
+
+#include <exception>
+#include <map>
+#include <string>
+
+#include "platform/ui/Application.h"
+
+namespace ss::ui {
+
+namespace {
+
+HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+
+} // namespace
+
+Window::~Window() { DestroyHandle(); }
+
+Window* Window::FromHandle(HWND hwnd) noexcept {
+    if (!hwnd || reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC)) != WindowProc) return nullptr;
+    return reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+}
+
+void Window::CreateHandle(const char* className, UINT classStyle, DWORD exStyle, DWORD style, const char* text,
+                          const RECT& bounds, HWND parent, int id) {
+    WNDCLASSEXA wc{sizeof(wc)};
+    if (!GetClassInfoExA(Instance(), className, &wc)) {
+        wc = {sizeof(wc)};
+        wc.style = classStyle;
+        wc.lpfnWndProc = WindowProc;
+        wc.hInstance = Instance();
+        wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        wc.lpszClassName = className;
+        RegisterClassExA(&wc);
+    }
+    baseProc_ = DefWindowProcA;
+    Create(className, exStyle, style, text, bounds, parent, id);
+}
+
+void Window::CreateControlHandle(const char* baseClass, const char* className, DWORD exStyle, DWORD style,
+                                 const char* text, const RECT& bounds, HWND parent, int id) {
+    // The standard control's procedure, per superclass (class registrations, not windows).
+    static std::map<std::string, WNDPROC> baseProcs;
+    auto known = baseProcs.find(className);
+    if (known == baseProcs.end()) {
+        WNDCLASSEXA wc{sizeof(wc)};
+        GetClassInfoExA(nullptr, baseClass, &wc);
+        known = baseProcs.emplace(className, wc.lpfnWndProc).first;
+        wc.lpfnWndProc = WindowProc;
+        wc.hInstance = Instance();
+        wc.lpszClassName = className;
+        wc.style &= ~CS_GLOBALCLASS;
+        RegisterClassExA(&wc);
+    }
+    baseProc_ = known->second;
+    Create(className, exStyle, style, text, bounds, parent, id);
+}
+
+void Window::Create(const char* className, DWORD exStyle, DWORD style, const char* text, const RECT& bounds,
+                    HWND parent, int id) {
+    CreateWindowExA(exStyle, className, text, style, bounds.left, bounds.top, bounds.right - bounds.left,
+                    bounds.bottom - bounds.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                    Instance(), this);
+}
+
+void Window::DestroyHandle() noexcept {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefaultHandler(message, wParam, lParam);
+}
+
+LRESULT Window::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(baseProc_, hwnd_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    if (message == WM_NCCREATE) {
+        self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self->hwnd_ = hwnd;
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+    LRESULT result = 0;
+    try {
+        result = self->HandleMessage(message, wParam, lParam);
+    } catch (...) {
+        Application::HandleException(std::current_exception());
+    }
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        self->hwnd_ = nullptr;
+    }
+    return result;
+}
+
+} // namespace ss::ui

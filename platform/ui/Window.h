@@ -1,0 +1,44 @@
+#pragma once
+// The one window base class. Its static window procedure binds the C++ object at WM_NCCREATE (the
+// lpCreateParams of CreateWindowEx go to GWLP_USERDATA) and is the boundary where exceptions stop: one
+// escaping a handler goes to the application's default handler and never crosses into Win32.
+#include <windows.h>
+
+namespace ss::ui {
+
+class Window {
+public:
+    Window() = default;
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    HWND Handle() const noexcept { return hwnd_; }
+
+    // The framework object bound to `hwnd`, or null for a window that is not ours.
+    static Window* FromHandle(HWND hwnd) noexcept;
+
+protected:
+    // A window of a class of our own, registered on first use.
+    void CreateHandle(const char* className, UINT classStyle, DWORD exStyle, DWORD style, const char* text,
+                      const RECT& bounds, HWND parent, int id);
+    // A standard control (`baseClass`, such as "BUTTON") under a class name of our own that keeps the
+    // control's behaviour and routes its messages through this object first.
+    void CreateControlHandle(const char* baseClass, const char* className, DWORD exStyle, DWORD style,
+                             const char* text, const RECT& bounds, HWND parent, int id);
+    void DestroyHandle() noexcept;
+
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // What the window does without us: DefWindowProc, or the standard control's own procedure.
+    LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    void Create(const char* className, DWORD exStyle, DWORD style, const char* text, const RECT& bounds,
+                HWND parent, int id);
+
+    HWND hwnd_ = nullptr;
+    WNDPROC baseProc_ = DefWindowProcA;
+};
+
+} // namespace ss::ui
