@@ -16,7 +16,8 @@ struct SearchClose {
 bool FileFound(const std::string& Path) {
     WIN32_FIND_DATAA entry;
     const HANDLE search = FindFirstFileA(Path.c_str(), &entry);
-    if (search == INVALID_HANDLE_VALUE) return false;
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
     const std::unique_ptr<HANDLE, SearchClose> guard(search);
     return true;
 }

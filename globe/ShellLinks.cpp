@@ -22,13 +22,14 @@ struct LocalFreeText {
 // The system's text for a failure code without its closing blanks and full stop, or "OLE error <code>".
 std::string OleErrorMessage(HRESULT code) {
     char* raw = nullptr;
-    const DWORD length =
-        FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                       nullptr, static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&raw), 0, nullptr);
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&raw), 0, nullptr);
     const std::unique_ptr<char, LocalFreeText> owned(raw);
     std::string text = owned && length != 0 ? std::string(raw, length) : std::string();
     text.erase(text.find_last_not_of(" \t\r\n.") + 1);
-    if (!text.empty()) return text;
+    if (!text.empty())
+        return text;
     char fallback[32];
     std::snprintf(fallback, sizeof fallback, "OLE error %.8X", static_cast<unsigned>(code));
     return fallback;
@@ -41,9 +42,10 @@ struct ShellLink {
 
 ShellLink CreateShellLink() {
     ComPtr<IUnknown> object;
-    const HRESULT created = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER,
-                                             IID_PPV_ARGS(&object));
-    if (FAILED(created)) throw Exception(OleErrorMessage(created));
+    const HRESULT created = CoCreateInstance(
+        CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(&object));
+    if (FAILED(created))
+        throw Exception(OleErrorMessage(created));
     ShellLink shellLink;
     if (FAILED(object.As(&shellLink.link)) || FAILED(object.As(&shellLink.file)))
         throw Exception("Interface not supported");
@@ -56,7 +58,8 @@ std::string DirectoryPart(const std::string& path) {
     const char* const begin = path.c_str();
     const char* end = begin;
     for (const char* p = begin; *p; p = CharNextA(p))
-        if (*p == '\\' || *p == ':') end = p + 1;
+        if (*p == '\\' || *p == ':')
+            end = p + 1;
     return std::string(begin, end);
 }
 
@@ -69,7 +72,8 @@ void Save(const ShellLink& shellLink, const std::string& linkFile) {
     shellLink.file->Save(wide.c_str(), TRUE);
 }
 
-ShellLink ProgramLink(const std::string& Target, const std::string& Arguments, const std::string& Description) {
+ShellLink ProgramLink(const std::string& Target, const std::string& Arguments,
+                      const std::string& Description) {
     ShellLink shellLink = CreateShellLink();
     shellLink.link->SetPath(Target.c_str());
     shellLink.link->SetWorkingDirectory(DirectoryPart(Target).c_str());

@@ -19,7 +19,8 @@ using Key = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyClose>;
 // An empty part would make the path name the list itself (or an ill-formed key) instead of an
 // entry of its own.
 bool NamesOneEntry(const std::string& title) {
-    return !title.empty() && title.front() != '\\' && title.back() != '\\' && title.find("\\\\") == std::string::npos;
+    return !title.empty() && title.front() != '\\' && title.back() != '\\' &&
+           title.find("\\\\") == std::string::npos;
 }
 
 void WriteString(HKEY key, const char* name, const std::string& data) {
@@ -31,7 +32,8 @@ void WriteString(HKEY key, const char* name, const std::string& data) {
 } // namespace
 
 void RegisterUninstall(const std::string& Title) {
-    if (!NamesOneEntry(Title)) return;
+    if (!NamesOneEntry(Title))
+        return;
     const std::string path = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + Title;
     HKEY opened = nullptr;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,

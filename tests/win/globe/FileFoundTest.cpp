@@ -7,7 +7,9 @@
 
 namespace {
 
-TEST(FileFound, EmptyPathIsNotFound) { EXPECT_FALSE(ss::FileFound("")); }
+TEST(FileFound, EmptyPathIsNotFound) {
+    EXPECT_FALSE(ss::FileFound(""));
+}
 
 TEST(FileFound, DirectoriesCount) {
     ScratchFolder folder("filefound");

@@ -18,7 +18,8 @@ class FitRectTable : public testing::TestWithParam<FitCase> {};
 TEST_P(FitRectTable, GivesTheExpectedRectangle) {
     const FitCase& c = GetParam();
     const ss::TRect r = ss::FitRect(c.pictureWidth, c.pictureHeight, c.areaWidth, c.areaHeight);
-    EXPECT_EQ(r, c.expected) << "got (" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom << ")";
+    EXPECT_EQ(r, c.expected) << "got (" << r.Left << ", " << r.Top << ", " << r.Right << ", " << r.Bottom
+                             << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedResults, FitRectTable,

@@ -12,11 +12,14 @@ const char* Arguments(const char* commandLine) {
     if (*p == '"') {
         for (++p; *p && *p != '"'; ++p) {
         }
-        if (*p) ++p;
+        if (*p)
+            ++p;
     } else {
-        while (*p && *p != ' ' && *p != '\t') ++p;
+        while (*p && *p != ' ' && *p != '\t')
+            ++p;
     }
-    while (*p == ' ' || *p == '\t') ++p;
+    while (*p == ' ' || *p == '\t')
+        ++p;
     return p;
 }
 
@@ -25,7 +28,8 @@ const char* Arguments(const char* commandLine) {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     char record[MAX_PATH] = {};
     const DWORD recordLength = GetEnvironmentVariableA("SS_RUNDLL_RECORD", record, MAX_PATH);
-    if (recordLength == 0 || recordLength >= MAX_PATH) return 1;
+    if (recordLength == 0 || recordLength >= MAX_PATH)
+        return 1;
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     STARTUPINFOA startup{};
@@ -33,11 +37,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     GetStartupInfoA(&startup);
     const int show = startup.dwFlags & STARTF_USESHOWWINDOW ? startup.wShowWindow : -1;
 
-    const std::string text = std::string(self) + "\n" + Arguments(GetCommandLineA()) + "\n" + std::to_string(show) + "\n";
+    const std::string text =
+        std::string(self) + "\n" + Arguments(GetCommandLineA()) + "\n" + std::to_string(show) + "\n";
     // Written under another name first, so the waiting test never reads half a record.
     const std::string partial = std::string(record) + ".part";
     const HANDLE file = CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return 1;
+    if (file == INVALID_HANDLE_VALUE)
+        return 1;
     DWORD written = 0;
     WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     CloseHandle(file);

@@ -9,7 +9,7 @@
 #include "globe/UnitGlobe.h"
 
 class ScratchFolder {
-public:
+  public:
     explicit ScratchFolder(const std::string& name)
         : path_(ss::GetTempDir() + "\\ss_globe_" + name + "_" + std::to_string(GetCurrentProcessId())) {
         std::filesystem::remove_all(path_);
@@ -29,6 +29,6 @@ public:
         std::ofstream(*this / name, std::ios::binary) << content;
     }
 
-private:
+  private:
     std::string path_;
 };

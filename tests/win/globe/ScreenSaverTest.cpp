@@ -20,12 +20,13 @@ std::string BesideThisProgram(const std::string& name) {
 // is what GetSystemDirectoryA names for it), the original put back afterwards. Wine prefers its
 // built-in programs to files in the system directory; its load-order setting makes it take the file.
 class StandInRundll {
-public:
+  public:
     explicit StandInRundll(const ScratchFolder& folder)
         : system_(ss::GetSystemDir() + "\\rundll32.exe"), backup_(folder / "rundll32.original") {
         EXPECT_TRUE(CopyFileA(system_.c_str(), backup_.c_str(), TRUE));
         EXPECT_TRUE(CopyFileA(BesideThisProgram("ss_rundll_recorder.exe").c_str(), system_.c_str(), FALSE));
-        EXPECT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kOverrides, "rundll32.exe", REG_SZ, "native", 7), ERROR_SUCCESS);
+        EXPECT_EQ(RegSetKeyValueA(HKEY_CURRENT_USER, kOverrides, "rundll32.exe", REG_SZ, "native", 7),
+                  ERROR_SUCCESS);
     }
     ~StandInRundll() {
         RegDeleteKeyValueA(HKEY_CURRENT_USER, kOverrides, "rundll32.exe");
@@ -36,7 +37,7 @@ public:
 
     const std::string& SystemCopy() const { return system_; }
 
-private:
+  private:
     static constexpr const char* kOverrides = "Software\\Wine\\DllOverrides";
     std::string system_, backup_;
 };
@@ -47,20 +48,22 @@ struct Launch {
 };
 
 class InstallScreenSaver : public testing::Test {
-protected:
+  protected:
     void SetUp() override { SetEnvironmentVariableA("SS_RUNDLL_RECORD", record_.c_str()); }
     void TearDown() override { SetEnvironmentVariableA("SS_RUNDLL_RECORD", nullptr); }
 
     // The hand-over does not wait; the recorder is waited for here, for at most half a minute.
     Launch Recorded() {
-        for (int i = 0; i < 300 && !ss::FileFound(record_); ++i) Sleep(100);
+        for (int i = 0; i < 300 && !ss::FileFound(record_); ++i)
+            Sleep(100);
         std::ifstream in(record_);
         Launch launch;
         std::string show;
         std::getline(in, launch.program);
         std::getline(in, launch.arguments);
         std::getline(in, show);
-        if (!show.empty()) launch.show = std::stoi(show);
+        if (!show.empty())
+            launch.show = std::stoi(show);
         DeleteFileA(record_.c_str());
         return launch;
     }

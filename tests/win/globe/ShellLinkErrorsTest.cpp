@@ -17,7 +17,7 @@ namespace {
 
 // An object that is nothing but IUnknown: no shell-link interfaces.
 class BareObject final : public IUnknown {
-public:
+  public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         *out = iid == IID_IUnknown ? this : nullptr;
         return *out ? S_OK : E_NOINTERFACE;
@@ -29,10 +29,11 @@ public:
 // Registered in this process in place of the shell-link class: hands out a BareObject, or fails with
 // the code it was given.
 class StandInShellLinkClass final : public IClassFactory {
-public:
+  public:
     explicit StandInShellLinkClass(HRESULT result) : result_(result) {
-        EXPECT_EQ(CoRegisterClassObject(CLSID_ShellLink, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_),
-                  S_OK);
+        EXPECT_EQ(
+            CoRegisterClassObject(CLSID_ShellLink, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_),
+            S_OK);
     }
     ~StandInShellLinkClass() { CoRevokeClassObject(cookie_); }
     StandInShellLinkClass(const StandInShellLinkClass&) = delete;
@@ -50,7 +51,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
 
-private:
+  private:
     HRESULT result_;
     BareObject object_;
     DWORD cookie_ = 0;
@@ -73,7 +74,7 @@ const std::vector<std::pair<const char*, std::function<void(const std::string&)>
 };
 
 class ShellLinkErrors : public testing::Test {
-protected:
+  protected:
     ss::ComApartment apartment_;
     ScratchFolder folder_{"linkerrors"};
 };
@@ -91,10 +92,10 @@ TEST_F(ShellLinkErrors, CreationFailureRaisesTheSystemsTextOrTheOleErrorCode) {
         HRESULT code;
         const char* message;
     };
-    for (const Case& c : {Case{E_OUTOFMEMORY, "Out of memory"}, // the system's "Out of memory.\r\n"
-                          Case{E_NOTIMPL, "Not implemented"},
-                          Case{static_cast<HRESULT>(0x80041234), "OLE error 80041234"},
-                          Case{static_cast<HRESULT>(0x8004ABCD), "OLE error 8004ABCD"}}) {
+    for (const Case& c :
+         {Case{E_OUTOFMEMORY, "Out of memory"}, // the system's "Out of memory.\r\n"
+          Case{E_NOTIMPL, "Not implemented"}, Case{static_cast<HRESULT>(0x80041234), "OLE error 80041234"},
+          Case{static_cast<HRESULT>(0x8004ABCD), "OLE error 8004ABCD"}}) {
         StandInShellLinkClass standIn(c.code);
         for (const auto& [name, write] : kWriters)
             EXPECT_EQ(MessageOf([&] { write(folder_ / "x.lnk"); }), c.message) << name;
@@ -104,7 +105,9 @@ TEST_F(ShellLinkErrors, CreationFailureRaisesTheSystemsTextOrTheOleErrorCode) {
 // Windows has a text for CO_E_NOTINITIALIZED, Wine has none.
 TEST(ShellLinkErrorsWithoutCom, ThreadWithoutComRaisesCoNotInitialized) {
     std::string message;
-    std::thread([&] { message = MessageOf([] { ss::CreateLink("C:\\x.scr", "", "C:\\x.lnk", "d", 0); }); }).join();
+    std::thread([&] {
+        message = MessageOf([] { ss::CreateLink("C:\\x.scr", "", "C:\\x.lnk", "d", 0); });
+    }).join();
     EXPECT_THAT(message, testing::AnyOf("CoInitialize has not been called", "OLE error 800401F0"));
 }
 

@@ -6,11 +6,17 @@
 namespace {
 
 TEST(FindThemeClass, MatchesDisplayNamesExactly) {
-    const std::pair<std::string, const char*> cases[] = {
-        {"MetalLuna", "TTeThemeMetalLuna"}, {"metalluna", nullptr},   {"METALLUNA", nullptr},
-        {"Cool Flat", "TTeThemeCoolFlat"},  {"CoolFlat", nullptr},    {"", nullptr},
-        {"No Theme", "TTeTheme"},           {"Flat", "TTeThemeFlat"}, {"Flat ", nullptr},
-        {" Flat", nullptr},                 {std::string("Flat\0x", 6), nullptr}};
+    const std::pair<std::string, const char*> cases[] = {{"MetalLuna", "TTeThemeMetalLuna"},
+                                                         {"metalluna", nullptr},
+                                                         {"METALLUNA", nullptr},
+                                                         {"Cool Flat", "TTeThemeCoolFlat"},
+                                                         {"CoolFlat", nullptr},
+                                                         {"", nullptr},
+                                                         {"No Theme", "TTeTheme"},
+                                                         {"Flat", "TTeThemeFlat"},
+                                                         {"Flat ", nullptr},
+                                                         {" Flat", nullptr},
+                                                         {std::string("Flat\0x", 6), nullptr}};
     for (const auto& [name, className] : cases) {
         const ss::theme::ThemeClass* found = ss::FindThemeClass(name);
         if (className) {

@@ -30,7 +30,8 @@ std::optional<StringValue> ReadValue(const std::string& key, const char* name) {
 
 bool KeyExists(const std::string& key) {
     HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
+        return false;
     RegCloseKey(opened);
     return true;
 }
@@ -41,7 +42,7 @@ void SetString(const std::string& key, const char* name, const std::string& data
 }
 
 class UninstallEntry : public testing::Test {
-protected:
+  protected:
     void SetUp() override { savedSystemDir_ = ss::SystemDir; }
     void TearDown() override {
         ss::SystemDir = savedSystemDir_;
@@ -80,7 +81,8 @@ TEST_F(UninstallEntry, SecondRunRewritesItsValuesAndLeavesOthersAlone) {
     ss::RegisterUninstall("Ss Globe Saver");
     EXPECT_EQ(ReadValue(key, "DisplayIcon")->bytes, std::string("D:\\new\\Ss Globe Saver.scr") + '\0');
     EXPECT_EQ(ReadValue(key, "DisplayName")->bytes, std::string("Ss Globe Saver") + '\0');
-    EXPECT_EQ(ReadValue(key, "UninstallString")->bytes, std::string("\"D:\\new\\Ss Globe Saver.scr\" u") + '\0');
+    EXPECT_EQ(ReadValue(key, "UninstallString")->bytes,
+              std::string("\"D:\\new\\Ss Globe Saver.scr\" u") + '\0');
     EXPECT_EQ(ReadValue(key, "Publisher")->bytes, std::string("Someone") + '\0');
 }
 
@@ -120,21 +122,26 @@ struct FailingUninstallString {
     static inline HKEY writtenKey = nullptr;
     static inline int closes = 0;
 
-    static LONG WINAPI SetValue(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data, DWORD size) {
+    static LONG WINAPI SetValue(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data,
+                                DWORD size) {
         writtenKey = key;
-        if (std::string(name) == "UninstallString") return ERROR_ACCESS_DENIED;
+        if (std::string(name) == "UninstallString")
+            return ERROR_ACCESS_DENIED;
         return setHook->Original<decltype(&RegSetValueExA)>()(key, name, reserved, type, data, size);
     }
     static inline ImportHook* closeHook = nullptr;
     static LONG WINAPI Close(HKEY key) {
-        if (key == writtenKey) ++closes;
+        if (key == writtenKey)
+            ++closes;
         return closeHook->Original<decltype(&RegCloseKey)>()(key);
     }
 };
 
 TEST_F(UninstallEntry, ValueThatCannotBeWrittenRaisesAndTheKeyIsStillClosed) {
-    ImportHook setHook("advapi32.dll", "RegSetValueExA", reinterpret_cast<void*>(&FailingUninstallString::SetValue));
-    ImportHook closeHook("advapi32.dll", "RegCloseKey", reinterpret_cast<void*>(&FailingUninstallString::Close));
+    ImportHook setHook("advapi32.dll", "RegSetValueExA",
+                       reinterpret_cast<void*>(&FailingUninstallString::SetValue));
+    ImportHook closeHook("advapi32.dll", "RegCloseKey",
+                         reinterpret_cast<void*>(&FailingUninstallString::Close));
     ASSERT_TRUE(setHook.Installed() && closeHook.Installed());
     FailingUninstallString::setHook = &setHook;
     FailingUninstallString::closeHook = &closeHook;

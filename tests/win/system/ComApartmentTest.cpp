@@ -12,11 +12,14 @@ namespace {
 // inside a single-threaded one, S_FALSE when already multithreaded, S_OK when COM was not initialised.
 HRESULT ProbeApartment() {
     const HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    if (SUCCEEDED(hr)) CoUninitialize();
+    if (SUCCEEDED(hr))
+        CoUninitialize();
     return hr;
 }
 
-template <typename Body> void OnFreshThread(Body body) { std::thread(body).join(); }
+template <typename Body> void OnFreshThread(Body body) {
+    std::thread(body).join();
+}
 
 TEST(ComApartment, SingleThreadedWhileAliveAndUninitialisedAfter) {
     OnFreshThread([] {

@@ -29,13 +29,15 @@ TEST(DllSearch, CurrentDirectoryIsNoLongerSearchedButTheSystemDirectoryIs) {
 
     const HMODULE before = LoadLibraryA("ss_probe_before.dll");
     EXPECT_NE(before, nullptr) << "the probe must load from the current directory by default";
-    if (before) FreeLibrary(before);
+    if (before)
+        FreeLibrary(before);
 
     ss::RestrictDllSearchToSystemDirectory();
     EXPECT_EQ(LoadLibraryA("ss_probe_after.dll"), nullptr);
     const HMODULE system = LoadLibraryA("version.dll");
     EXPECT_NE(system, nullptr);
-    if (system) FreeLibrary(system);
+    if (system)
+        FreeLibrary(system);
 
     SetCurrentDirectoryA(saved);
     std::error_code ignored;
