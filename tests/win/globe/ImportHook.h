@@ -46,7 +46,7 @@ class ImportHook {
     void Write(void* target) {
         DWORD protection = 0;
         VirtualProtect(slot_, sizeof *slot_, PAGE_READWRITE, &protection);
-        *slot_ = reinterpret_cast<decltype(+*slot_)>(target);
+        *slot_ = reinterpret_cast<ULONG_PTR>(target);
         VirtualProtect(slot_, sizeof *slot_, protection, &protection);
     }
 
