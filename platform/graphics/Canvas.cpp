@@ -9,8 +9,7 @@ namespace ss {
 
 void Canvas::SetBrushColor(COLORREF color) {
     brushColor_ = color;
-    hasPattern_ = false;
-    brush_.reset();
+    if (!hasPattern_) brush_.reset();
 }
 
 void Canvas::SetBrushBitmap(const Bitmap* pattern) {

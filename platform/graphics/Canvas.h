@@ -17,7 +17,8 @@ public:
 
     HDC Handle() const noexcept { return dc_; }
 
-    // The brush is a solid colour unless a pattern bitmap is set; a null pattern goes back to solid.
+    // The brush is a solid colour unless a pattern bitmap is set, which wins over the colour while it is
+    // set; a null pattern goes back to the solid colour.
     // A pattern is copied when it is set: later changes of the bitmap do not reach the brush. An empty
     // pattern bitmap fills nothing.
     void SetBrushColor(COLORREF color);

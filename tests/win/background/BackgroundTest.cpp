@@ -6,6 +6,7 @@
 #include "graphics/UnitPHOGraphic.h"
 #include "platform/graphics/Bitmap.h"
 #include "tests/host/jpeg/JpegTestEncoder.h"
+#include "tests/win/background/CountingBackground.h"
 #include "tests/win/graphics/TestFiles.h"
 #include "tests/win/graphics/TestSurface.h"
 
@@ -17,19 +18,6 @@ namespace {
 constexpr COLORREF kBack = RGB(1, 2, 3); // the surface before painting
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255),
                    kWhite = RGB(255, 255, 255), kBlack = 0;
-
-// Counts the band painters' calls.
-class CountingBackground : public TBackground {
-public:
-    using TBackground::TBackground;
-    int bands = 0;
-
-protected:
-    void BandLeftToRight(std::int32_t previous, std::int32_t next) override {
-        ++bands;
-        TBackground::BandLeftToRight(previous, next);
-    }
-};
 
 // Red levels of row 0 or column 0 ("-" for untouched).
 std::string Columns(const TestSurface& s, int from, int to) {

@@ -74,8 +74,8 @@ TEST(Canvas, PatternBrushTilesFromTheOriginAndCanBeSetBackToNone) {
     pattern.GetCanvas().FillRect({1, 0, 2, 1});
 
     TestSurface s(5, 2, kBack);
-    s.canvas().SetBrushColor(kInk);
     s.canvas().SetBrushBitmap(&pattern);
+    s.canvas().SetBrushColor(kInk); // remembered for later; the pattern still fills
     EXPECT_TRUE(s.canvas().HasBrushBitmap());
     s.canvas().FillRect({1, 0, 5, 1});
     EXPECT_EQ(s.Row(0), "010203 0000FF FF0000 0000FF FF0000 ");

@@ -1,0 +1,82 @@
+// Benchmark: full-screen gradient draws of the background painter, into a 32-bit DIB and into a
+// window on the screen. Prints the time per Draw and the number of fills one Draw makes.
+#include <windows.h>
+
+#include <float.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "background/UnitBackground.h"
+#include "platform/graphics/GdiHandle.h"
+#include "tests/win/background/CountingBackground.h"
+
+using namespace ss;
+using ss::test::CountingBackground;
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080, kRuns = 50;
+
+double Milliseconds(LONGLONG ticks) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return 1000.0 * static_cast<double>(ticks) / static_cast<double>(frequency.QuadPart);
+}
+
+// Median and best time of one Draw over kRuns draws.
+void Measure(const char* where, HDC dc) {
+    Canvas canvas(dc);
+    CountingBackground painter(canvas, kWidth, kHeight);
+    painter.SetStartColor(RGB(0, 32, 96));
+    painter.SetEndColor(RGB(160, 200, 255));
+    painter.bands = 0;
+    painter.Draw();
+    const int fills = painter.bands;
+
+    std::vector<LONGLONG> times;
+    for (int i = 0; i < kRuns; ++i) {
+        LARGE_INTEGER start, end;
+        QueryPerformanceCounter(&start);
+        painter.Draw();
+        GdiFlush();
+        QueryPerformanceCounter(&end);
+        times.push_back(end.QuadPart - start.QuadPart);
+    }
+    std::sort(times.begin(), times.end());
+    std::printf("%-22s %dx%d  fills/draw %d  median %.3f ms  best %.3f ms  (%d draws)\n", where, kWidth,
+                kHeight, fills, Milliseconds(times[times.size() / 2]), Milliseconds(times.front()), kRuns);
+}
+
+void MeasureDib() {
+    UniqueDC dc(CreateCompatibleDC(nullptr));
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    UniqueBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const HGDIOBJ original = SelectObject(dc.get(), dib.get());
+    Measure("32-bit DIB", dc.get());
+    SelectObject(dc.get(), original);
+}
+
+void MeasureWindow() {
+    const HWND window = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
+                                        nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    if (!window)
+        return;
+    const HDC dc = GetDC(window);
+    Measure("window on the screen", dc);
+    ReleaseDC(window, dc);
+    DestroyWindow(window);
+}
+
+} // namespace
+
+int main() {
+    std::printf("x87 precision control at start: %s\n",
+                (_controlfp(0, 0) & _MCW_PC) == _PC_64 ? "64-bit significands" : "lowered");
+    MeasureDib();
+    MeasureWindow();
+    return 0;
+}
