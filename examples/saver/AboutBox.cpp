@@ -28,7 +28,8 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
         SetDlgItemTextA(dialog, IDC_ABOUT_TITLE, state->title.c_str());
         state->titleFont = TitleFont(dialog);
         if (state->titleFont)
-            SendDlgItemMessageA(dialog, IDC_ABOUT_TITLE, WM_SETFONT, reinterpret_cast<WPARAM>(state->titleFont.get()), FALSE);
+            SendDlgItemMessageA(dialog, IDC_ABOUT_TITLE, WM_SETFONT,
+                                reinterpret_cast<WPARAM>(state->titleFont.get()), FALSE);
         return TRUE;
     }
     case WM_COMMAND:
@@ -45,7 +46,8 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
 void ShowAboutBox(HINSTANCE instance, HWND owner, const std::string& title) {
     AboutState state{title, nullptr};
-    DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_ABOUT), owner, AboutProc, reinterpret_cast<LPARAM>(&state));
+    DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_ABOUT), owner, AboutProc,
+                    reinterpret_cast<LPARAM>(&state));
 }
 
 } // namespace saver

@@ -8,7 +8,9 @@
 namespace saver {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // Length of the root: 3 for "X:\", 2 for the "\\" of a UNC path, 0 when the path is not absolute.
 // Device and long-path prefixes ("\\.\", "\\?\") are not accepted.
@@ -24,7 +26,8 @@ bool IsPlainName(std::string_view name) {
     if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
         return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 32 || std::string_view("/:*?\"<>|").find(c) != std::string_view::npos;
+        return static_cast<unsigned char>(c) < 32 ||
+               std::string_view("/:*?\"<>|").find(c) != std::string_view::npos;
     });
 }
 

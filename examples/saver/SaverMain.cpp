@@ -67,7 +67,8 @@ int Run(HINSTANCE instance, const saver::SaverCommand& command, const std::strin
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const std::string modulePath = ModulePath();
-    const saver::SaverCommand command = saver::ParseSaverArguments(saver::ArgumentsOf(GetCommandLineA(), modulePath));
+    const saver::SaverCommand command =
+        saver::ParseSaverArguments(saver::ArgumentsOf(GetCommandLineA(), modulePath));
     try {
         return Run(instance, command, modulePath);
     } catch (const std::exception& error) {

@@ -23,7 +23,8 @@ ATOM RegisterSaverClass(HINSTANCE instance, WNDPROC procedure) {
 
 } // namespace
 
-SaverWindow::SaverWindow(HINSTANCE instance, std::string title) : SaverWindow(instance, std::move(title), nullptr, true) {}
+SaverWindow::SaverWindow(HINSTANCE instance, std::string title)
+    : SaverWindow(instance, std::move(title), nullptr, true) {}
 
 SaverWindow::SaverWindow(HINSTANCE instance, std::string title, HWND parent)
     : SaverWindow(instance, std::move(title), parent, false) {}
@@ -154,7 +155,8 @@ LRESULT SaverWindow::OnMouseMove(LPARAM lParam) {
         mouseOrigin_ = point;
         return 0;
     }
-    const bool moved = std::abs(point.x - mouseOrigin_.x) > kMouseSlack || std::abs(point.y - mouseOrigin_.y) > kMouseSlack;
+    const bool moved =
+        std::abs(point.x - mouseOrigin_.x) > kMouseSlack || std::abs(point.y - mouseOrigin_.y) > kMouseSlack;
     return moved ? End() : 0;
 }
 

@@ -51,11 +51,12 @@ int RunUninstallCommand(const std::string& modulePath, bool quiet) {
                         MB_OK | MB_ICONERROR);
         return 1;
     }
-    if (!quiet && MessageBoxA(nullptr, ("Remove " + title + " and all of its components?").c_str(), title.c_str(),
-                              MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!quiet && MessageBoxA(nullptr, ("Remove " + title + " and all of its components?").c_str(),
+                              title.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 0;
 
-    const RemovalPolicy policy({folder, SpecialFolder(CSIDL_PROGRAMS), SpecialFolder(CSIDL_DESKTOPDIRECTORY)});
+    const RemovalPolicy policy(
+        {folder, SpecialFolder(CSIDL_PROGRAMS), SpecialFolder(CSIDL_DESKTOPDIRECTORY)});
     const UninstallReport report = Uninstall(installation, log, policy);
     if (!quiet)
         MessageBoxA(nullptr, DescribeUninstall(title, report).c_str(), title.c_str(),

@@ -5,7 +5,9 @@
 namespace saver {
 namespace {
 
-bool IsGone(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+bool IsGone(DWORD error) {
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
 
 void RemoveFile(const std::string& path, UninstallReport& report) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -63,7 +65,8 @@ std::string UninstallKeyPath(const std::string& title) {
     return "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + title;
 }
 
-UninstallReport Uninstall(const Installation& installation, const UninstallLog& log, const RemovalPolicy& policy) {
+UninstallReport Uninstall(const Installation& installation, const UninstallLog& log,
+                          const RemovalPolicy& policy) {
     UninstallReport report;
     for (const std::string& file : log.files) {
         if (policy.Allows(file))

@@ -30,6 +30,7 @@ std::string UninstallKeyPath(const std::string& title);
 // In this order: every file of the log that the policy allows (a file that cannot be deleted is
 // scheduled for deletion at the next restart), each group folder when it is empty, the uninstall
 // entry, then the log. Paths already gone are not mentioned.
-UninstallReport Uninstall(const Installation& installation, const UninstallLog& log, const RemovalPolicy& policy);
+UninstallReport Uninstall(const Installation& installation, const UninstallLog& log,
+                          const RemovalPolicy& policy);
 
 } // namespace saver

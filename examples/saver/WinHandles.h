@@ -13,13 +13,9 @@ struct GdiObjectDeleter {
 struct MemoryDcDeleter {
     void operator()(HDC dc) const noexcept { DeleteDC(dc); }
 };
-struct RegKeyDeleter {
-    void operator()(HKEY key) const noexcept { RegCloseKey(key); }
-};
 
 template <class Handle> using GdiObject = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
 using MemoryDc = std::unique_ptr<HDC__, MemoryDcDeleter>;
-using RegKey = std::unique_ptr<HKEY__, RegKeyDeleter>;
 
 // Selects an object into a DC for one scope and puts the previous one back.
 class SelectGuard {

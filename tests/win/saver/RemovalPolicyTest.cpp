@@ -5,7 +5,8 @@
 using saver::RemovalPolicy;
 
 TEST(RemovalPolicy, AllowsOnlyPlainPathsBelowTheGivenFolders) {
-    const RemovalPolicy policy({"C:\\WINDOWS\\SYSTEM32", "C:\\Users\\me\\Start Menu\\Programs", "C:\\Users\\me\\Desktop\\"});
+    const RemovalPolicy policy(
+        {"C:\\WINDOWS\\SYSTEM32", "C:\\Users\\me\\Start Menu\\Programs", "C:\\Users\\me\\Desktop\\"});
     const struct {
         std::string path;
         bool allowed;

@@ -15,20 +15,23 @@
 
 namespace {
 
-bool IsSaverWindow(HWND window) { return ClassOf(window) == saver::SaverWindow::kClassName; }
+bool IsSaverWindow(HWND window) {
+    return ClassOf(window) == saver::SaverWindow::kClassName;
+}
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
 bool AnyStartsWith(const std::vector<std::string>& texts, const std::string& start) {
-    return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return t.rfind(start, 0) == 0; });
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.rfind(start, 0) == 0; });
 }
 
 // A plain window of ours, standing in for the Display control panel's preview area or dialog.
 struct HostWindow {
-    HWND handle = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 240, nullptr,
-                                  nullptr, nullptr, nullptr);
+    HWND handle = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 240,
+                                  nullptr, nullptr, nullptr, nullptr);
     ~HostWindow() {
         if (IsWindow(handle))
             DestroyWindow(handle);
@@ -59,22 +62,25 @@ TEST(SaverProcess, RunsFullScreenOnTopAndEndsOnAKey) {
     EXPECT_EQ(saver.ExitCode(), 0u);
 }
 
+// Windows sends a move message when the window appears under a resting mouse; whether or not that
+// happens here, the first one sets where the mouse is, away from the window's corner.
+// Windows sends a move message when the window appears under a resting mouse; whether or not that
+// happens here, the first one sets where the mouse is, away from the window's corner. The moves are
+// sent, not posted, so that each has been handled when the call returns.
 TEST(SaverProcess, FullScreenIgnoresTheFirstAndSmallMouseMovesButEndsOnALargeOne) {
+    ASSERT_TRUE(SetCursorPos(GetSystemMetrics(SM_XVIRTUALSCREEN) + 600, GetSystemMetrics(SM_YVIRTUALSCREEN) + 500));
     SaverProcess saver(BuiltSaverPath(), "/S");
     const HWND window = saver.WaitForWindow(IsSaverWindow);
     ASSERT_NE(window, nullptr);
-    POINT mouse{};
-    GetCursorPos(&mouse);
-    ScreenToClient(window, &mouse);
     const auto move = [&](int dx, int dy) {
-        PostMessageA(window, WM_MOUSEMOVE, 0, MAKELPARAM(mouse.x + dx, mouse.y + dy));
-        PumpMessages(200);
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(window, WM_MOUSEMOVE, 0, MAKELPARAM(600 + dx, 500 + dy), SMTO_BLOCK, 10000, &result);
+        return IsWindow(window);
     };
-    move(0, 0);
-    move(3, -2);
-    move(-saver::SaverWindow::kMouseSlack, saver::SaverWindow::kMouseSlack);
-    EXPECT_FALSE(saver.Exited(0));
-    move(saver::SaverWindow::kMouseSlack + 20, 0);
+    EXPECT_TRUE(move(0, 0));
+    EXPECT_TRUE(move(3, -2));
+    EXPECT_TRUE(move(-saver::SaverWindow::kMouseSlack, saver::SaverWindow::kMouseSlack));
+    EXPECT_FALSE(move(saver::SaverWindow::kMouseSlack + 20, 0));
     EXPECT_TRUE(saver.Exited(5000));
 }
 
@@ -150,7 +156,8 @@ protected:
         std::filesystem::create_directories(system);
         ASSERT_TRUE(CopyFileA(BuiltSaverPath().c_str(), program.c_str(), FALSE));
         ASSERT_TRUE(CopyFileA(program.c_str(), (system + "\\Saver Test.exe").c_str(), FALSE));
-        for (const std::string& file : {system + "\\data.bin", group + "\\Run Saver Test.lnk", desktopLink, outside})
+        for (const std::string& file :
+             {system + "\\data.bin", group + "\\Run Saver Test.lnk", desktopLink, outside})
             WriteTextFile(file);
         WriteTextFile(log, LogText({program, system + "\\data.bin", system + "\\Saver Test.exe",
                                     group + "\\Run Saver Test.lnk", "folder", group, desktopLink, outside,
@@ -166,7 +173,8 @@ protected:
 
     // The running program may be deleted at once or, in use, left for the next restart.
     void ExpectEverythingListedRemoved() {
-        for (const std::string& path : {system + "\\data.bin", system + "\\Saver Test.exe", group, desktopLink, log})
+        for (const std::string& path :
+             {system + "\\data.bin", system + "\\Saver Test.exe", group, desktopLink, log})
             EXPECT_FALSE(Exists(path)) << path;
         EXPECT_FALSE(MachineKeyExists(key));
         EXPECT_TRUE(Exists(outside));

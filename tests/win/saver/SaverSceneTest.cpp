@@ -29,10 +29,13 @@ std::vector<RGBQUAD> Frame(saver::SaverScene& scene, double seconds) {
 }
 
 int Distance(RGBQUAD a, RGBQUAD b) {
-    return std::max({std::abs(a.rgbRed - b.rgbRed), std::abs(a.rgbGreen - b.rgbGreen), std::abs(a.rgbBlue - b.rgbBlue)});
+    return std::max(
+        {std::abs(a.rgbRed - b.rgbRed), std::abs(a.rgbGreen - b.rgbGreen), std::abs(a.rgbBlue - b.rgbBlue)});
 }
 
-bool IsWhite(RGBQUAD p) { return p.rgbRed == 255 && p.rgbGreen == 255 && p.rgbBlue == 255; }
+bool IsWhite(RGBQUAD p) {
+    return p.rgbRed == 255 && p.rgbGreen == 255 && p.rgbBlue == 255;
+}
 
 } // namespace
 
@@ -42,7 +45,8 @@ TEST(SaverScene, PaintsASmoothGradientThatChangesOverTimeWithTheTitleOnIt) {
     const auto later = Frame(scene, 40);
     const auto at = [](const std::vector<RGBQUAD>& frame, int x, int y) { return frame[y * kWidth + x]; };
 
-    EXPECT_GT(Distance(at(start, 0, 0), at(start, kWidth - 1, kHeight - 1)), 40) << "a gradient, not one colour";
+    EXPECT_GT(Distance(at(start, 0, 0), at(start, kWidth - 1, kHeight - 1)), 40)
+        << "a gradient, not one colour";
     EXPECT_GT(Distance(at(start, 0, 0), at(later, 0, 0)), 20) << "the colours move";
     // The title starts low in the frame, so the top rows are pure gradient: no visible steps.
     for (int y : {0, 10}) {

@@ -7,9 +7,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
-#include "examples/saver/WinHandles.h"
 
 class TestFolder {
 public:
@@ -41,22 +41,29 @@ inline void WriteTextFile(const std::string& path, const std::string& text = "x"
     std::ofstream(path, std::ios::binary) << text;
 }
 
-inline bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+struct RegKeyCloser {
+    void operator()(HKEY key) const noexcept { RegCloseKey(key); }
+};
+using RegKey = std::unique_ptr<HKEY__, RegKeyCloser>;
+
+inline bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 inline bool MachineKeyExists(const std::string& path) {
     HKEY key = nullptr;
     const bool found = RegOpenKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, KEY_READ, &key) == ERROR_SUCCESS;
-    saver::RegKey owner(key);
+    RegKey owner(key);
     return found;
 }
 
 // The uninstall entry as the setup program writes it.
 inline void WriteUninstallEntry(const std::string& keyPath, const std::string& uninstallString) {
     HKEY key = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                              nullptr, &key, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                              KEY_ALL_ACCESS, nullptr, &key, nullptr),
               ERROR_SUCCESS);
-    saver::RegKey owner(key);
+    RegKey owner(key);
     RegSetValueExA(key, "UninstallString", 0, REG_SZ, reinterpret_cast<const BYTE*>(uninstallString.c_str()),
                    static_cast<DWORD>(uninstallString.size() + 1));
 }

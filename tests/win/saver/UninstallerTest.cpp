@@ -27,9 +27,10 @@ protected:
     const RemovalPolicy policy{{system, programs, desktop}};
 
     void SetUp() override {
-        for (const std::string& file : {system + "\\Saver Test.scr", system + "\\Saver Test.exe", system + "\\data.bin",
-                                        group + "\\Run Saver Test.lnk", group + "\\Uninstall Saver Test.lnk",
-                                        desktop + "\\Saver Test.lnk", outside + "\\keep.txt"})
+        for (const std::string& file :
+             {system + "\\Saver Test.scr", system + "\\Saver Test.exe", system + "\\data.bin",
+              group + "\\Run Saver Test.lnk", group + "\\Uninstall Saver Test.lnk",
+              desktop + "\\Saver Test.lnk", outside + "\\keep.txt"})
             WriteTextFile(file);
         WriteTextFile(installation.logPath, "log");
         WriteUninstallEntry(saver::UninstallKeyPath(title), system + "\\Saver Test.scr u");
@@ -37,11 +38,11 @@ protected:
     void TearDown() override { RegDeleteKeyA(HKEY_LOCAL_MACHINE, saver::UninstallKeyPath(title).c_str()); }
 
     saver::UninstallLog Log() const {
-        return ParseUninstallLog(LogText({system + "\\Saver Test.scr", system + "\\data.bin", system + "\\gone.bin",
-                                          system + "\\Saver Test.exe", group + "\\Run Saver Test.lnk",
-                                          group + "\\Uninstall Saver Test.lnk", "folder", group,
-                                          desktop + "\\Saver Test.lnk", outside + "\\keep.txt",
-                                          system + "\\..\\outside\\keep.txt"}));
+        return ParseUninstallLog(
+            LogText({system + "\\Saver Test.scr", system + "\\data.bin", system + "\\gone.bin",
+                     system + "\\Saver Test.exe", group + "\\Run Saver Test.lnk",
+                     group + "\\Uninstall Saver Test.lnk", "folder", group, desktop + "\\Saver Test.lnk",
+                     outside + "\\keep.txt", system + "\\..\\outside\\keep.txt"}));
     }
 };
 
@@ -50,9 +51,9 @@ protected:
 TEST_F(InstalledSaver, RemovesWhatTheLogListsThenTheGroupTheEntryAndTheLog) {
     const auto report = saver::Uninstall(installation, Log(), policy);
 
-    for (const std::string& path : {system + "\\Saver Test.scr", system + "\\data.bin", system + "\\Saver Test.exe",
-                                    group + "\\Run Saver Test.lnk", group, desktop + "\\Saver Test.lnk",
-                                    installation.logPath})
+    for (const std::string& path :
+         {system + "\\Saver Test.scr", system + "\\data.bin", system + "\\Saver Test.exe",
+          group + "\\Run Saver Test.lnk", group, desktop + "\\Saver Test.lnk", installation.logPath})
         EXPECT_FALSE(Exists(path)) << path;
     EXPECT_FALSE(MachineKeyExists(saver::UninstallKeyPath(title)));
     EXPECT_TRUE(Exists(outside + "\\keep.txt"));
@@ -61,8 +62,9 @@ TEST_F(InstalledSaver, RemovesWhatTheLogListsThenTheGroupTheEntryAndTheLog) {
     // A listed file that is already gone is not mentioned; the group goes after its shortcuts.
     EXPECT_THAT(report.removed,
                 ElementsAre(system + "\\Saver Test.scr", system + "\\data.bin", system + "\\Saver Test.exe",
-                            group + "\\Run Saver Test.lnk", group + "\\Uninstall Saver Test.lnk", desktop + "\\Saver Test.lnk",
-                            group, "HKEY_LOCAL_MACHINE\\" + saver::UninstallKeyPath(title), installation.logPath));
+                            group + "\\Run Saver Test.lnk", group + "\\Uninstall Saver Test.lnk",
+                            desktop + "\\Saver Test.lnk", group,
+                            "HKEY_LOCAL_MACHINE\\" + saver::UninstallKeyPath(title), installation.logPath));
     EXPECT_THAT(report.skipped, ElementsAre(outside + "\\keep.txt", system + "\\..\\outside\\keep.txt"));
     EXPECT_THAT(report.scheduled, IsEmpty());
     EXPECT_THAT(report.kept, IsEmpty());
