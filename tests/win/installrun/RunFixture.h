@@ -1,0 +1,235 @@
+#pragma once
+// The installation run in-process on real files: a scratch SystemDir and TempDir, a setup program made by
+// the package writer and opened as the run's package stream, a view that records what the wizard would
+// show, and the real shell except for the Explorer window, which is only noted.
+#include <windows.h>
+
+#include <shlobj.h>
+#include <wrl/client.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "globe/UnitGlobe.h"
+#include "install/InstallRun.h"
+#include "install/package/PackageDocuments.h"
+#include "install/package/PackageTrailer.h"
+#include "install/package/PackageValidator.h"
+#include "install/run/InstallShell.h"
+#include "platform/core/Stream.h"
+#include "platform/system/ComApartment.h"
+#include "platform/system/DllSearch.h"
+#include "tools/packagewriter/PackageBytes.h"
+#include "tools/packagewriter/PackageWriter.h"
+
+namespace installrun {
+
+using Lines = std::vector<std::string>;
+
+// Every call of the run on the wizard, in order: "disable", "messages", "range <n>", "file <path>",
+// "advance <n>".
+class RecordingView : public ss::InstallRunView {
+public:
+    void DisableButtons() override { events.push_back("disable"); }
+    void ShowFileName(const std::string& path) override { events.push_back("file " + path); }
+    void SetProgressRange(int32_t maximum) override {
+        events.push_back("range " + std::to_string(maximum));
+        this->maximum = maximum;
+        position = 0;
+    }
+    void AdvanceProgress(int32_t by) override {
+        events.push_back("advance " + std::to_string(by));
+        position += by;
+    }
+    // Forgets what an earlier run recorded; the hook stays.
+    void Reset() {
+        events.clear();
+        maximum = -1;
+        position = 0;
+    }
+    void ProcessMessages() override {
+        events.push_back("messages");
+        if (onMessages) onMessages();
+    }
+
+    Lines events;
+    int64_t maximum = -1;
+    int64_t position = 0;
+    std::function<void()> onMessages;
+};
+
+// The real shell, but the Explorer window is only noted, and the address of the web shortcut too (the
+// shell-link object keeps a URL in its own way).
+class RecordingShell : public ss::WindowsShell {
+public:
+    void OpenFolder(const std::string& path) override { opened.push_back(path); }
+    void CreateUrlLink(const std::string& url, const std::string& linkFile, const std::string& description) override {
+        urls.push_back(url);
+        WindowsShell::CreateUrlLink(url, linkFile, description);
+    }
+
+    Lines opened;
+    Lines urls;
+};
+
+struct LinkFields {
+    std::string path, arguments, description, iconFile;
+    int iconIndex = -1;
+    friend bool operator==(const LinkFields&, const LinkFields&) = default;
+    friend std::ostream& operator<<(std::ostream& out, const LinkFields& l) {
+        return out << "{" << l.path << " | " << l.arguments << " | " << l.description << " | " << l.iconFile << ","
+                   << l.iconIndex << "}";
+    }
+};
+
+// Reads a shortcut back through the shell's own object.
+inline LinkFields ReadLink(const std::string& linkFile) {
+    Microsoft::WRL::ComPtr<IShellLinkA> link;
+    Microsoft::WRL::ComPtr<IPersistFile> file;
+    EXPECT_EQ(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link)), S_OK);
+    if (!link || FAILED(link.As(&file))) return {};
+    wchar_t wide[MAX_PATH];
+    MultiByteToWideChar(CP_ACP, 0, linkFile.c_str(), -1, wide, MAX_PATH);
+    EXPECT_EQ(file->Load(wide, STGM_READ), S_OK) << linkFile;
+    char text[INFOTIPSIZE] = {};
+    LinkFields fields;
+    link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
+    fields.path = text;
+    text[0] = '\0';
+    link->GetArguments(text, sizeof text);
+    fields.arguments = text;
+    text[0] = '\0';
+    link->GetDescription(text, sizeof text);
+    fields.description = text;
+    text[0] = '\0';
+    link->GetIconLocation(text, MAX_PATH, &fields.iconIndex);
+    fields.iconFile = text;
+    return fields;
+}
+
+inline bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+inline std::string FileText(const std::string& path) {
+    const std::vector<uint8_t> bytes = ss::ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+inline void WriteText(const std::string& path, const std::string& text) {
+    ss::WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
+}
+
+// Bytes that differ from file to file and from chunk to chunk, so a misplaced chunk shows.
+inline std::string Pattern(size_t size, unsigned seed) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 16384 * 17 + seed) & 0xFF);
+    return bytes;
+}
+
+// What a test installs: the header, the documents it announces and the install files.
+struct Package {
+    ss::TInstallData header;
+    std::map<ss::Document, std::string> documents;
+    std::vector<std::pair<std::string, std::string>> files;
+};
+
+inline const char* const kTitle = "Run Test Saver";
+
+// The header every test starts from: everything off, no documents.
+inline Package PlainPackage() {
+    Package package;
+    package.header.Title = kTitle;
+    package.header.DesktopLinkName = std::string(kTitle) + " Desktop";
+    return package;
+}
+
+class InstallRunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ss::RestrictDllSearchToSystemDirectory();
+        root_ = ss::GetTempDir() + "\\ss_installrun_" + std::to_string(GetCurrentProcessId());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(System(""));
+        std::filesystem::create_directories(Temp(""));
+        ss::SystemDir = root_ + "\\system";
+        ss::TempDir = root_ + "\\temp";
+        group_ = ss::GetProgramsDir() + "\\" + kTitle;
+        desktopLink_ = ss::GetDesktopDir() + "\\" + kTitle + " Desktop.lnk";
+    }
+    void TearDown() override {
+        stream_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+        std::filesystem::remove_all(group_, ignored);
+        std::filesystem::remove(desktopLink_, ignored);
+    }
+
+    std::string System(const std::string& name) const { return root_ + "\\system\\" + name; }
+    std::string Temp(const std::string& name) const { return root_ + "\\temp\\" + name; }
+    std::string Group(const std::string& name) const { return group_ + "\\" + name; }
+
+    // Writes the setup program, puts the documents into TempDir as start-up would, opens the program as
+    // the package stream at the first install file record and runs the installation.
+    void Run(const Package& package) {
+        ss::PackageDescription description;
+        description.header = package.header;
+        for (const auto& [document, content] : package.documents) {
+            description.documents[document] = ss::PackageContent::Bytes(content);
+            WriteText(Temp(ss::DocumentFileName(package.header, document)), content);
+        }
+        for (const auto& [name, content] : package.files)
+            description.files.push_back({name, ss::PackageContent::Bytes(content)});
+        const std::string setup = root_ + "\\setup" + std::to_string(++setups_) + ".exe";
+        ss::WriteFileBytes(setup, ss::BuildSetup(std::vector<uint8_t>(512, 'M'), description));
+
+        stream_ = std::make_unique<ss::FileStream>(setup, ss::FileMode::OpenReadShareAll);
+        const auto location = ss::LocatePackage(*stream_);
+        ASSERT_TRUE(location);
+        start_ = ss::ValidatePackage(*stream_, *location).firstInstallFile;
+        stream_->SetPosition(start_);
+        data_ = package.header;
+        RunOn(*stream_, package.documents.contains(ss::Document::Before),
+              package.documents.contains(ss::Document::After));
+    }
+
+    void RunOn(ss::Stream& stream, bool hasBefore = false, bool hasAfter = false) {
+        view_.Reset();
+        shell_.opened.clear();
+        shell_.urls.clear();
+        ss::RunInstallation({stream, data_, hasBefore, hasAfter}, view_, shell_);
+    }
+
+    // The install log's lines; every line, the last included, ends with CR LF.
+    Lines Log() const {
+        const std::string text = FileText(System(std::string(kTitle) + ".log"));
+        Lines lines;
+        size_t start = 0;
+        for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+            lines.push_back(text.substr(start, end - start));
+        EXPECT_EQ(start, text.size()) << "the log does not end with CR LF";
+        return lines;
+    }
+
+    Lines Advances() const {
+        Lines advances;
+        for (const std::string& event : view_.events)
+            if (event.starts_with("advance ")) advances.push_back(event.substr(8));
+        return advances;
+    }
+
+    ss::ComApartment apartment_;
+    std::string root_, group_, desktopLink_;
+    int setups_ = 0;
+    std::unique_ptr<ss::FileStream> stream_;
+    int64_t start_ = 0; // the first install file record
+    ss::TInstallData data_;
+    RecordingView view_;
+    RecordingShell shell_;
+};
+
+} // namespace installrun
