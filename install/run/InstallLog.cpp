@@ -16,8 +16,8 @@ namespace {
 std::string LastErrorText() {
     const DWORD code = GetLastError();
     std::array<char, 512> text{};
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-                                        text.data(), text.size(), nullptr);
+    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                                        code, 0, text.data(), text.size(), nullptr);
     std::string reason(text.data(), length);
     reason.erase(reason.find_last_not_of(" \t\r\n.") + 1);
     if (!reason.empty()) return reason;
@@ -32,7 +32,9 @@ std::string LastErrorText() {
 
 } // namespace
 
-void InstallLog::CloseFile::operator()(void* handle) const { CloseHandle(handle); }
+void InstallLog::CloseFile::operator()(void* handle) const {
+    CloseHandle(handle);
+}
 
 InstallLog::InstallLog(const std::string& path) : path_(path) {
     const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,

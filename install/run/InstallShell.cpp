@@ -13,14 +13,17 @@ void WindowsShell::Copy(const std::string& from, const std::string& to) {
     CopyFileA(from.c_str(), to.c_str(), FALSE);
 }
 
-void WindowsShell::CreateFolder(const std::string& path) { CreateDirectoryA(path.c_str(), nullptr); }
+void WindowsShell::CreateFolder(const std::string& path) {
+    CreateDirectoryA(path.c_str(), nullptr);
+}
 
 void WindowsShell::OpenFolder(const std::string& path) {
     ShellExecuteA(nullptr, "open", path.c_str(), "", "", SW_SHOWNORMAL);
 }
 
-void WindowsShell::CreateLink(const std::string& target, const std::string& arguments, const std::string& linkFile,
-                              const std::string& description, int32_t iconIndex) {
+void WindowsShell::CreateLink(const std::string& target, const std::string& arguments,
+                              const std::string& linkFile, const std::string& description,
+                              int32_t iconIndex) {
     ss::CreateLink(target, arguments, linkFile, description, iconIndex);
 }
 
@@ -30,7 +33,8 @@ void WindowsShell::CreateLinkWithIcon(const std::string& target, const std::stri
     ss::CreateLinkWithIcon(target, arguments, linkFile, description, iconFile);
 }
 
-void WindowsShell::CreateUrlLink(const std::string& url, const std::string& linkFile, const std::string& description) {
+void WindowsShell::CreateUrlLink(const std::string& url, const std::string& linkFile,
+                                 const std::string& description) {
     ss::CreateUrlLink(url, linkFile, description);
 }
 

@@ -23,8 +23,9 @@ public:
     // Opens a folder in an Explorer window.
     virtual void OpenFolder(const std::string& path) = 0;
     // The shortcut writers of UnitGlobe, with their arguments.
-    virtual void CreateLink(const std::string& target, const std::string& arguments, const std::string& linkFile,
-                            const std::string& description, int32_t iconIndex) = 0;
+    virtual void CreateLink(const std::string& target, const std::string& arguments,
+                            const std::string& linkFile, const std::string& description,
+                            int32_t iconIndex) = 0;
     virtual void CreateLinkWithIcon(const std::string& target, const std::string& arguments,
                                     const std::string& linkFile, const std::string& description,
                                     const std::string& iconFile) = 0;
@@ -40,9 +41,11 @@ public:
     void OpenFolder(const std::string& path) override;
     void CreateLink(const std::string& target, const std::string& arguments, const std::string& linkFile,
                     const std::string& description, int32_t iconIndex) override;
-    void CreateLinkWithIcon(const std::string& target, const std::string& arguments, const std::string& linkFile,
-                            const std::string& description, const std::string& iconFile) override;
-    void CreateUrlLink(const std::string& url, const std::string& linkFile, const std::string& description) override;
+    void CreateLinkWithIcon(const std::string& target, const std::string& arguments,
+                            const std::string& linkFile, const std::string& description,
+                            const std::string& iconFile) override;
+    void CreateUrlLink(const std::string& url, const std::string& linkFile,
+                       const std::string& description) override;
 };
 
 // The installation run over the given shell; RunInstallation(input, view) uses a WindowsShell.

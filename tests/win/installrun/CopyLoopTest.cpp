@@ -13,12 +13,15 @@ TEST_F(InstallRunTest, CopiesFilesByteForByteInChunksWithProgressAndMessages) {
 
     for (const auto& [name, content] : package.files) EXPECT_EQ(FileText(System(name)), content) << name;
     const std::string range = "range " + std::to_string(stream_->Size() - start_);
+    // One line per step: each chunk and each file is followed by its pause for messages.
+    // clang-format off
     const Lines expected = {"disable", "messages", range,
                             "file " + System("empty.dat"), "messages",
                             "file " + System("exact.dat"), "advance 16384", "messages", "messages",
                             "file " + System("over.dat"), "advance 16384", "messages", "advance 1", "messages",
                             "messages",
                             "file " + System(std::string(kTitle) + ".exe")};
+    // clang-format on
     EXPECT_EQ(view_.events, expected);
     // The range counts record headers, names, the end marker and the trailer, which never advance it.
     EXPECT_LT(view_.position, view_.maximum);
@@ -35,10 +38,12 @@ TEST_F(InstallRunTest, CopiesFilesByteForByteInChunksWithProgressAndMessages) {
 TEST_F(InstallRunTest, TargetInUseIsSkippedSilentlyAndTheNextFileInstalledFromItsStart) {
     WriteText(System("busy.scr"), "running");
     const std::unique_ptr<void, decltype(&CloseHandle)> held(
-        CreateFileA(System("busy.scr").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), &CloseHandle);
+        CreateFileA(System("busy.scr").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+        &CloseHandle);
     ASSERT_NE(held.get(), INVALID_HANDLE_VALUE);
     // Wine honours share modes within one process too: a second opener is refused.
-    const HANDLE second = CreateFileA(System("busy.scr").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    const HANDLE second =
+        CreateFileA(System("busy.scr").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     EXPECT_EQ(second, INVALID_HANDLE_VALUE);
 
     Package package = PlainPackage();
@@ -76,7 +81,8 @@ TEST_F(InstallRunTest, NameThatIsNoPlainFileNameEndsTheRunWithoutWritingOutsideS
         RunOn(stream);
         FAIL() << "no error";
     } catch (const ss::EPackageDamaged& e) {
-        EXPECT_STREQ(e.what(), "The setup package is damaged: an install file name contains the character '\\'.");
+        EXPECT_STREQ(e.what(),
+                     "The setup package is damaged: an install file name contains the character '\\'.");
     }
     EXPECT_FALSE(Exists(root_ + "\\evil.dat"));
 }
@@ -90,7 +96,8 @@ TEST_F(InstallRunTest, LogThatCannotBeCreatedRaisesBeforeAnythingIsCopied) {
         Run(package);
         FAIL() << "no error";
     } catch (const ss::EInOutError& e) {
-        EXPECT_TRUE(std::string(e.what()).starts_with("Cannot create the install log " + log + ": ")) << e.what();
+        EXPECT_TRUE(std::string(e.what()).starts_with("Cannot create the install log " + log + ": "))
+            << e.what();
     }
     EXPECT_EQ(view_.events, (Lines{"disable", "messages"}));
     EXPECT_FALSE(Exists(System("first.dat")));

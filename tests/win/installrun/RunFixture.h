@@ -69,7 +69,8 @@ public:
 class RecordingShell : public ss::WindowsShell {
 public:
     void OpenFolder(const std::string& path) override { opened.push_back(path); }
-    void CreateUrlLink(const std::string& url, const std::string& linkFile, const std::string& description) override {
+    void CreateUrlLink(const std::string& url, const std::string& linkFile,
+                       const std::string& description) override {
         urls.push_back(url);
         WindowsShell::CreateUrlLink(url, linkFile, description);
     }
@@ -83,8 +84,8 @@ struct LinkFields {
     int iconIndex = -1;
     friend bool operator==(const LinkFields&, const LinkFields&) = default;
     friend std::ostream& operator<<(std::ostream& out, const LinkFields& l) {
-        return out << "{" << l.path << " | " << l.arguments << " | " << l.description << " | " << l.iconFile << ","
-                   << l.iconIndex << "}";
+        return out << "{" << l.path << " | " << l.arguments << " | " << l.description << " | " << l.iconFile
+                   << "," << l.iconIndex << "}";
     }
 };
 
@@ -113,7 +114,9 @@ inline LinkFields ReadLink(const std::string& linkFile) {
     return fields;
 }
 
-inline bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+inline bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 inline std::string FileText(const std::string& path) {
     const std::vector<uint8_t> bytes = ss::ReadFileBytes(path);

@@ -17,7 +17,8 @@ Package FullPackage() {
     h.BeforeFile = "before.txt";
     h.AfterFile = "after.txt";
     h.IconFile = "saver.ico";
-    h.CreateStartMenuGroup = h.CreateWebLink = h.CreateRunLink = h.CreateConfigureLink = h.CreateUninstallLink = 1;
+    h.CreateStartMenuGroup = h.CreateWebLink = h.CreateRunLink = h.CreateConfigureLink =
+        h.CreateUninstallLink = 1;
     h.CreateReadme = h.ReadmeFromBefore = h.CreateDesktopIcon = 1;
     package.documents = {{ss::Document::Before, "Read me before\r\n"},
                          {ss::Document::After, "Read me after\r\n"},
@@ -32,9 +33,10 @@ TEST_F(InstallRunTest, EveryLinkSwitchOnMakesTheGroupTheReadmeAndTheDesktopShort
 
     const std::string scr = System(kT + ".scr"), exe = System(kT + ".exe"), readme = System("readme.txt"),
                       icon = System(kT + ".ico");
-    EXPECT_EQ(Log(), (Lines{scr, System("data.bin"), exe, Group(kT + " on the Web.lnk"), Group("Run " + kT + ".lnk"),
-                            Group("Configure " + kT + ".lnk"), Group("Uninstall " + kT + ".lnk"), readme,
-                            Group("Readme.lnk"), "folder", group_, icon, desktopLink_}));
+    EXPECT_EQ(Log(),
+              (Lines{scr, System("data.bin"), exe, Group(kT + " on the Web.lnk"), Group("Run " + kT + ".lnk"),
+                     Group("Configure " + kT + ".lnk"), Group("Uninstall " + kT + ".lnk"), readme,
+                     Group("Readme.lnk"), "folder", group_, icon, desktopLink_}));
 
     EXPECT_EQ(FileText(exe), package.files[0].second);
     EXPECT_EQ(FileText(readme), "Read me before\r\n");
@@ -84,8 +86,8 @@ TEST_F(InstallRunTest, ReadmeComesOnlyFromTheChosenDocument) {
         {false, true, true, "Uninstall Readme.lnk", "after"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "from before " << c.fromBefore << ", before " << c.before << ", after "
-                                        << c.after);
+        SCOPED_TRACE(testing::Message()
+                     << "from before " << c.fromBefore << ", before " << c.before << ", after " << c.after);
         std::filesystem::remove_all(group_);
         std::filesystem::remove(System("readme.txt"));
         Package package = PlainPackage();
@@ -110,7 +112,8 @@ TEST_F(InstallRunTest, ReadmeComesOnlyFromTheChosenDocument) {
         EXPECT_EQ(Exists(System("readme.txt")), c.link != nullptr);
         if (!c.link) continue;
         EXPECT_EQ(FileText(System("readme.txt")), c.content);
-        EXPECT_EQ(ReadLink(Group(c.link)), (LinkFields{System("readme.txt"), "", "Readme", System("readme.txt"), 0}));
+        EXPECT_EQ(ReadLink(Group(c.link)),
+                  (LinkFields{System("readme.txt"), "", "Readme", System("readme.txt"), 0}));
     }
 }
 
