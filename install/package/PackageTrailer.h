@@ -22,7 +22,9 @@ struct PackageLocation {
 // raises "Stream read error" when fewer than 4 bytes can be read for either value.
 std::optional<PackageLocation> FindPackageTrailer(Stream& stream, int64_t end);
 
-// The trailer at the very end of the stream.
+// The trailer at the very end of the stream; failing that, in a signed file, the trailer directly in front
+// of the certificate table that closes the file, past the up to 7 zero bytes that align the table. Raises
+// "Stream read error" when the stream is shorter than 4 bytes; a malformed signed file has no package.
 std::optional<PackageLocation> LocatePackage(Stream& stream);
 
 } // namespace ss

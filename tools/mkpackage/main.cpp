@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
                 << kUsage
                 << "\nWrites <setup.exe>: a copy of <Install.exe> with the installer package described by\n"
                 << "<manifest> appended.\n\n"
+                << "Signing: sign <setup.exe> last, after mkpackage has written it (for example with\n"
+                << "osslsigncode or signtool). The signature is appended behind the package, and Install.exe\n"
+                << "finds the package in front of it; anything appended or changed after signing breaks the\n"
+                << "signature, so a stub signed before mkpackage runs no longer verifies.\n\n"
                 << ss::ManifestHelp();
             return 0;
         }
