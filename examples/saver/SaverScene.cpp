@@ -8,25 +8,35 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// A colour of the hue circle (degrees) at the given saturation and value, as GradientFill wants it.
-TRIVERTEX Vertex(int x, int y, double hue, double saturation, double value) {
+struct Rgb {
+    double r, g, b; // 0 to 1
+};
+
+// A colour of the hue circle (degrees) at the given saturation and value.
+Rgb FromHsv(double hue, double saturation, double value) {
     hue = std::fmod(hue, 360.0);
     if (hue < 0)
         hue += 360.0;
     const double chroma = value * saturation;
     const double side = chroma * (1 - std::fabs(std::fmod(hue / 60.0, 2.0) - 1));
     const double base = value - chroma;
-    double r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue / 60.0)) {
-    case 0: r = chroma, g = side; break;
-    case 1: r = side, g = chroma; break;
-    case 2: g = chroma, b = side; break;
-    case 3: g = side, b = chroma; break;
-    case 4: r = side, b = chroma; break;
-    default: r = chroma, b = side; break;
+    case 0: return {base + chroma, base + side, base};
+    case 1: return {base + side, base + chroma, base};
+    case 2: return {base, base + chroma, base + side};
+    case 3: return {base, base + side, base + chroma};
+    case 4: return {base + side, base, base + chroma};
+    default: return {base + chroma, base, base + side};
     }
-    const auto channel = [base](double c) { return static_cast<COLOR16>(std::lround((c + base) * 0xFF00)); };
-    return TRIVERTEX{x, y, channel(r), channel(g), channel(b), 0};
+}
+
+Rgb Mix(Rgb from, Rgb to, double share) {
+    return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share};
+}
+
+TRIVERTEX Vertex(int x, int y, Rgb colour) {
+    const auto channel = [](double c) { return static_cast<COLOR16>(std::lround(std::clamp(c, 0.0, 1.0) * 0xFF00)); };
+    return TRIVERTEX{x, y, channel(colour.r), channel(colour.g), channel(colour.b), 0};
 }
 
 } // namespace
@@ -36,16 +46,20 @@ void SaverScene::Paint(HDC dc, int width, int height, double seconds) {
     PaintTitle(dc, width, height, seconds);
 }
 
-// Four corners a quarter of the hue circle apart, blended over two triangles; the whole circle
-// turns once in 90 seconds and the brightness breathes, so no two frames in a row differ visibly.
+// A linear gradient between two hues that turn once in 90 seconds, while its direction sways and
+// its brightness breathes. The corner colours lie on one plane, so the two triangles meet without a
+// visible crease.
 void SaverScene::PaintGradient(HDC dc, int width, int height, double seconds) const {
     const double hue = seconds * 4.0;
     const double breath = 0.08 * std::sin(seconds * 2 * kPi / 23.0);
+    const double sway = 0.35 * std::sin(seconds * 2 * kPi / 37.0);
+    const Rgb from = FromHsv(hue, 0.85, 0.62 + breath);
+    const Rgb to = FromHsv(hue + 110, 0.80, 0.30 - breath);
     TRIVERTEX corners[4] = {
-        Vertex(0, 0, hue, 0.85, 0.55 + breath),
-        Vertex(width, 0, hue + 70, 0.75, 0.35 - breath),
-        Vertex(width, height, hue + 160, 0.85, 0.60 + breath),
-        Vertex(0, height, hue + 250, 0.80, 0.25 - breath),
+        Vertex(0, 0, from),
+        Vertex(width, 0, Mix(from, to, 0.5 + sway)),
+        Vertex(width, height, to),
+        Vertex(0, height, Mix(from, to, 0.5 - sway)),
     };
     GRADIENT_TRIANGLE triangles[2] = {{0, 1, 2}, {0, 2, 3}};
     GradientFill(dc, corners, 4, triangles, 2, GRADIENT_FILL_TRIANGLE);

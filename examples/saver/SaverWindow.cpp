@@ -73,7 +73,7 @@ LRESULT CALLBACK SaverWindow::WindowProc(HWND window, UINT message, WPARAM wPara
     try {
         return self->HandleMessage(message, wParam, lParam);
     } catch (const std::exception&) {
-        // A frame that cannot be drawn ends the saver rather than the session's input.
+        // Nothing may throw through Windows: a saver that cannot draw ends instead.
         DestroyWindow(window);
         return 0;
     }

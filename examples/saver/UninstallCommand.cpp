@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include "examples/saver/Uninstaller.h"
 #include "platform/core/Exception.h"
 
 namespace saver {
@@ -22,8 +23,7 @@ void AppendSection(std::string& text, const char* heading, const std::vector<std
         text += "\r\n    " + path;
 }
 
-} // namespace
-
+// The final message: what was removed, what waits for a restart and what was left alone.
 std::string DescribeUninstall(const std::string& title, const UninstallReport& report) {
     std::string text = title + (report.Complete() ? " has been removed from your computer."
                                                   : " has been removed, except as listed below.");
@@ -34,6 +34,8 @@ std::string DescribeUninstall(const std::string& title, const UninstallReport& r
     AppendSection(text, "Could not be removed:", report.failed);
     return text;
 }
+
+} // namespace
 
 int RunUninstallCommand(const std::string& modulePath, bool quiet) {
     const size_t slash = modulePath.find_last_of('\\');

@@ -2,12 +2,7 @@
 // The "u" command: asks, removes the installation the saver belongs to, and says what it did.
 #include <string>
 
-#include "examples/saver/Uninstaller.h"
-
 namespace saver {
-
-// The final message: what was removed, what waits for a restart and what was left alone.
-std::string DescribeUninstall(const std::string& title, const UninstallReport& report);
 
 // `modulePath` is the saver's own file: its base name is the title, and its folder holds the log
 // "<title>.log". `quiet` skips the question and the messages. Returns the exit code: 0 when it ran
