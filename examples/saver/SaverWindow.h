@@ -25,8 +25,6 @@ public:
     SaverWindow(const SaverWindow&) = delete;
     SaverWindow& operator=(const SaverWindow&) = delete;
 
-    HWND Handle() const { return window_; }
-
 private:
     SaverWindow(HINSTANCE instance, std::string title, HWND parent, bool fullScreen);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
