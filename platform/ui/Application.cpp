@@ -56,6 +56,12 @@ void Application::AddForm(std::unique_ptr<Form> form) {
     made.DoCreate();
 }
 
+Form* Application::FindForm(std::string_view name) const noexcept {
+    for (const auto& form : forms_)
+        if (form->Name() == name) return form.get();
+    return nullptr;
+}
+
 void Application::Run() {
     if (!mainForm_) return;
     ShowWindow(Handle(), SW_SHOWNA);
