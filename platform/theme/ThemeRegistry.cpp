@@ -1,18 +1,20 @@
 #include "platform/theme/ThemeRegistry.h"
 
+#include "platform/theme/Themes.h"
+
 namespace ss::theme {
 
 namespace {
-const ThemeClass kFlat{"TTeThemeFlat", "Flat", true, nullptr};
-const ThemeClass kHighlight{"TTeThemeHighlight", "Highlight", true, nullptr};
-const ThemeClass kLines{"TTeThemeLines", "Lines", true, nullptr};
-const ThemeClass kLuna{"TTeThemeLuna", "Luna", true, nullptr};
-const ThemeClass kMetalLuna{"TTeThemeMetalLuna", "MetalLuna", true, nullptr};
-const ThemeClass kAdvanced{"TTeThemeStd", "Advanced", true, nullptr};
-const ThemeClass kCoolFlat{"TTeThemeCoolFlat", "Cool Flat", true, nullptr};
-const ThemeClass kOfficeXP{"TTeThemeOfficeXP", "OfficeXP", true, nullptr};
-const ThemeClass kKDE{"TTeThemeKDE", "KDE", true, nullptr};
-const ThemeClass kNoTheme{"TTeTheme", "No Theme", false, nullptr};
+const ThemeClass kFlat{"TTeThemeFlat", "Flat", true, &styles::kFlat};
+const ThemeClass kHighlight{"TTeThemeHighlight", "Highlight", true, &styles::kHighlight};
+const ThemeClass kLines{"TTeThemeLines", "Lines", true, &styles::kLines};
+const ThemeClass kLuna{"TTeThemeLuna", "Luna", true, &styles::kLuna};
+const ThemeClass kMetalLuna{"TTeThemeMetalLuna", "MetalLuna", true, &styles::kMetalLuna};
+const ThemeClass kAdvanced{"TTeThemeStd", "Advanced", true, &styles::kAdvanced};
+const ThemeClass kCoolFlat{"TTeThemeCoolFlat", "Cool Flat", true, &styles::kCoolFlat};
+const ThemeClass kOfficeXP{"TTeThemeOfficeXP", "OfficeXP", true, &styles::kOfficeXP};
+const ThemeClass kKDE{"TTeThemeKDE", "KDE", true, &styles::kKDE};
+const ThemeClass kNoTheme{"TTeTheme", "No Theme", false, &styles::kNoTheme};
 } // namespace
 
 const std::vector<const ThemeClass*>& RegisteredThemeClasses() {
@@ -20,5 +22,7 @@ const std::vector<const ThemeClass*>& RegisteredThemeClasses() {
                                                         &kAdvanced, &kCoolFlat,  &kOfficeXP, &kKDE,  &kNoTheme};
     return classes;
 }
+
+const ThemeClass& PlainThemeClass() { return kNoTheme; }
 
 } // namespace ss::theme

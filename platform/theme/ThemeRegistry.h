@@ -6,7 +6,7 @@
 
 namespace ss::theme {
 
-struct ThemeStyle; // the palette and drawing style of a theme (ThemeStyle.h)
+struct ThemeStyle; // the palette, metrics and drawing styles of a theme (ThemeStyle.h)
 
 struct ThemeClass {
     const char* className;   // "TTeThemeMetalLuna"
@@ -18,5 +18,8 @@ struct ThemeClass {
 // The ten registered classes: Flat, Highlight, Lines, Luna, MetalLuna, Advanced, Cool Flat,
 // OfficeXP, KDE, No Theme.
 const std::vector<const ThemeClass*>& RegisteredThemeClasses();
+
+// "No Theme", the plain base theme drawn with the system's colours.
+const ThemeClass& PlainThemeClass();
 
 } // namespace ss::theme

@@ -148,6 +148,14 @@ void Form::Show() {
                                                              : SW_SHOWNORMAL;
     ShowWindow(Handle(), how);
     UpdateTopmost();
+    FocusFirstControl();
+}
+
+void Form::FocusFirstControl() {
+    if (IsChild(Handle(), GetFocus())) return;
+    WinControl* first = defaultButton_;
+    HWND target = first && IsWindowVisible(first->Handle()) ? first->Handle() : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    if (target) ::SetFocus(target);
 }
 
 void Form::Hide() { ShowWindow(Handle(), SW_HIDE); }
@@ -206,6 +214,8 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CLOSE: return OnCloseMessage();
     case DM_GETDEFID: return OnGetDefId();
     case WM_COMMAND: return OnFormCommand(wParam, lParam);
+    case WM_SETTEXT: return OnSetText(wParam, lParam);
+    case WM_ACTIVATE: return OnActivate(wParam, lParam);
     default: return Container::HandleMessage(message, wParam, lParam);
     }
 }
@@ -213,6 +223,22 @@ LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT Form::OnCloseMessage() {
     Close();
     return 0;
+}
+
+LRESULT Form::OnActivate(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        if (IsChild(Handle(), GetFocus())) lastFocus_ = GetFocus();
+        return 0;
+    }
+    if (lastFocus_ && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_)) ::SetFocus(lastFocus_);
+    else return Container::HandleMessage(WM_ACTIVATE, wParam, lParam);
+    return 0;
+}
+
+LRESULT Form::OnSetText(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = Container::HandleMessage(WM_SETTEXT, wParam, lParam);
+    if (frame_) RedrawWindow(Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE);
+    return result;
 }
 
 LRESULT Form::OnGetDefId() {

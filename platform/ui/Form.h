@@ -58,6 +58,8 @@ public:
     // The frame drawn in place of the system's (null: the system frame). The client size is kept.
     void SetFrame(FormFrame* frame);
     FormFrame* Frame() const noexcept { return frame_; }
+    // The frame is going away with the window: no restyling.
+    void ForgetFrame() noexcept { frame_ = nullptr; }
     void UpdateTopmost();
 
     // Enter clicks the default button (or the focused push button), Esc the cancel button.
@@ -89,6 +91,9 @@ private:
 
     LRESULT OnCloseMessage();
     LRESULT OnGetDefId();
+    LRESULT OnActivate(WPARAM wParam, LPARAM lParam);
+    void FocusFirstControl();
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
     LRESULT OnFormCommand(WPARAM wParam, LPARAM lParam);
 
     int dpi_;
@@ -103,6 +108,7 @@ private:
     int nextControlId_ = 100; // clear of IDOK and IDCANCEL, which the dialog manager sends on its own
     int modalResult_ = mrNone;
     bool modal_ = false;
+    HWND lastFocus_ = nullptr; // given back when the form is activated again
 };
 
 } // namespace ss::ui

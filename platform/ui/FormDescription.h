@@ -39,6 +39,7 @@ struct ComponentDesc {
     Anchors anchors = Anchors::LeftTop;
     bool visible = true;
     const char* caption = nullptr;    // label, button and check box text; frame caption
+    bool showAccelChar = true;        // "&" marks an accelerator (labels)
     std::optional<FontDesc> font;     // unset: the parent's font
     std::optional<Color> color;       // unset: the parent's colour
     int tabOrder = -1;                // -1: after the ordered ones, in creation order
@@ -58,6 +59,10 @@ struct ComponentDesc {
     PanelBevel bevelOuter = PanelBevel::Raised;
     // Notebooks: page names; memos: initial lines
     std::vector<std::string> items;
+    // Buttons: Enter clicks the default button, Esc the cancel button; a modal result ends a modal form
+    bool isDefault = false;
+    bool cancel = false;
+    int modalResult = 0;
     // Check boxes
     bool checked = false;
     // Memos
@@ -81,8 +86,6 @@ struct ComponentDesc {
     FrameStyle frameStyle = FrameStyle::Standard;
     FramePerformance performance = FramePerformance::Buffered;
     bool stayOnTop = false;
-    // Message components
-    bool sizeable = false;
 };
 
 struct FormDesc {

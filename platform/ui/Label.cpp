@@ -9,7 +9,8 @@ const ComponentClass Label::Class{"TLabel", MakeComponent<Label>};
 
 Label::Label(const ComponentDesc& desc, BuildContext& context)
     : GraphicControl(desc, context), caption_(desc.caption ? desc.caption : ""), alignment_(desc.alignment),
-      wordWrap_(desc.wordWrap), autoSize_(desc.autoSize.value_or(true)), transparent_(desc.transparent) {
+      wordWrap_(desc.wordWrap), autoSize_(desc.autoSize.value_or(true)), transparent_(desc.transparent),
+      showAccelChar_(desc.showAccelChar) {
     AdjustBounds();
 }
 
@@ -27,7 +28,7 @@ void Label::FontChanged() {
 
 UINT Label::DrawFlags() const {
     const UINT align = alignment_ == TextAlignment::Right ? DT_RIGHT : alignment_ == TextAlignment::Center ? DT_CENTER : DT_LEFT;
-    return align | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0);
+    return align | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0) | (showAccelChar_ ? 0 : DT_NOPREFIX);
 }
 
 void Label::AdjustBounds() {

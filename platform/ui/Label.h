@@ -32,6 +32,7 @@ private:
     bool wordWrap_;
     bool autoSize_;
     bool transparent_;
+    bool showAccelChar_;
 };
 
 } // namespace ss::ui

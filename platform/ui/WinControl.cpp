@@ -17,6 +17,13 @@ HWND WinControl::ParentHandle() const { return Parent()->Handle(); }
 
 int WinControl::NewControlId() { return OwnerForm().NewControlId(); }
 
+void WinControl::PaintParentBackground(HDC dc) {
+    POINT old{};
+    OffsetWindowOrgEx(dc, Left(), Top(), &old);
+    Parent()->PaintSurface(dc, BoundsRect());
+    SetWindowOrgEx(dc, old.x, old.y, nullptr);
+}
+
 void WinControl::ApplyBounds() {
     MoveWindow(Handle(), Left(), Top(), Width(), Height(), TRUE);
 }

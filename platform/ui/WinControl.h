@@ -21,6 +21,10 @@ public:
     // A push button takes Enter while it has the focus.
     virtual bool TakesReturn() const { return false; }
 
+    // Draws what the parent shows behind this control into `dc` (in this control's coordinates), for
+    // controls that are transparent or not rectangular.
+    void PaintParentBackground(HDC dc);
+
 protected:
     // The window's place and state in its parent: style bits for CreateWindowEx.
     DWORD ChildStyle() const;

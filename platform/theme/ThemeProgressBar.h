@@ -1,0 +1,41 @@
+#pragma once
+// TTeThemeProgressBar: a smooth bar drawn in the theme, with 32-bit minimum, maximum and position.
+// It repaints only when the filled width changes, so a copy loop that advances it often stays cheap.
+#include <cstdint>
+
+#include "platform/theme/ThemeEngine.h"
+#include "platform/ui/WinControl.h"
+
+namespace ss::theme {
+
+class ThemeProgressBar : public ui::WinControl, public ThemeBinding {
+public:
+    static const ui::ComponentClass Class;
+    ThemeProgressBar(const ui::ComponentDesc& desc, ui::BuildContext& context);
+
+    int32_t Min() const noexcept { return min_; }
+    int32_t Max() const noexcept { return max_; }
+    int32_t Position() const noexcept { return position_; }
+    void SetMin(int32_t value);
+    void SetMax(int32_t value);
+    void SetPosition(int32_t value);
+
+    void Loaded(ui::BuildContext& context) override { BindNamedEngine(context); }
+    void ThemeChanged() override { Invalidate(); }
+
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    double Fraction() const;
+    int FilledPixels() const;
+    void Changed(int filledBefore);
+    LRESULT OnPaint();
+
+    int32_t min_, max_, position_;
+    bool vertical_;
+    bool border_;
+    bool transparent_;
+};
+
+} // namespace ss::theme

@@ -1,0 +1,351 @@
+// The theme pack: engine, themed frame, controls, keyboard handling, message dialog, and the
+// application's exception guard around their handlers.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/core/Exception.h"
+#include "platform/core/Stream.h"
+#include "platform/theme/HighContrast.h"
+#include "platform/theme/Themes.h"
+#include "platform/ui/Application.h"
+#include "tests/win/theme/SampleForm.h"
+#include "tests/win/ui/UiTestSupport.h"
+
+using namespace ss;
+using namespace ss::theme;
+using ss::theme::test::SampleForm;
+using ss::ui::test::BoxWatcher;
+
+namespace {
+
+const ThemeClass& ClassNamed(const char* name) {
+    for (const ThemeClass* c : RegisteredThemeClasses())
+        if (std::string(c->displayName) == name) return *c;
+    throw std::logic_error(name);
+}
+
+std::string TextOf(HWND w) {
+    char text[256]{};
+    GetWindowTextA(w, text, sizeof text);
+    return text;
+}
+
+// Lets the form settle: paints, focus changes, posted messages.
+void Pump(ui::Application& app) {
+    for (int i = 0; i < 5; ++i) {
+        app.ProcessMessages();
+        Sleep(10);
+    }
+}
+
+// Posts keys to the focused window as the keyboard would deliver them, through the application's loop.
+void Key(ui::Application& app, WORD vk) {
+    const HWND focus = GetFocus();
+    PostMessageA(focus, WM_KEYDOWN, vk, 1);
+    PostMessageA(focus, WM_KEYUP, vk, 0xC0000001);
+    Pump(app);
+}
+
+void AltLetter(ui::Application& app, char letter) {
+    PostMessageA(GetFocus(), WM_SYSCHAR, static_cast<WPARAM>(letter), 0x20000001);
+    Pump(app);
+}
+
+struct Sample {
+    ui::Application app;
+    ui::Form& form;
+    Sample() : form(app.CreateForm<ui::Form>(SampleForm())) {
+        app.SetTitle("Setup");
+        form.Show();
+        SetForegroundWindow(form.Handle());
+        Pump(app);
+    }
+    template <class T> T& Find(const char* name) { return form.Find<T>(name); }
+};
+
+TEST(ThemeEngine, StoredThemeSwitchShiftAndRetheme) {
+    Sample s;
+    auto& engine = s.Find<ThemeEngine>("TeThemeEngine1");
+    EXPECT_STREQ(engine.CurrentThemeClass().displayName, "MetalLuna");
+    EXPECT_EQ(s.form.GetColor(), styles::kMetalLuna.face) << "ColorAutoChanging gives the form the theme's face";
+
+    engine.SetThemeClass(ClassNamed("Luna"));
+    EXPECT_EQ(engine.Style().captionFrom, styles::kLuna.captionFrom);
+    EXPECT_EQ(s.form.GetColor(), styles::kLuna.face);
+
+    engine.SetDeltaHue(120);
+    EXPECT_NE(engine.Style().captionFrom, styles::kLuna.captionFrom);
+    EXPECT_EQ(engine.Style().captionFrom, ShiftHue(styles::kLuna.captionFrom, 120));
+    engine.SetDeltaBrightness(50);
+    EXPECT_EQ(engine.Style().captionFrom, ShiftBrightness(ShiftHue(styles::kLuna.captionFrom, 120), 50));
+
+    // The plain theme allows no adjustment and draws with the system's colours.
+    engine.SetThemeClass(ClassNamed("No Theme"));
+    EXPECT_EQ(engine.Style().face, ui::clBtnFace);
+    EXPECT_EQ(engine.Style().captionFrom, ui::clActiveCaption);
+
+    // High contrast: system colours whatever the theme.
+    engine.SetThemeClass(ClassNamed("KDE"));
+    OverrideHighContrast(true);
+    engine.SystemSettingsChanged();
+    EXPECT_EQ(engine.Style().face, ui::clBtnFace);
+    EXPECT_EQ(s.form.GetColor(), ui::clBtnFace);
+    OverrideHighContrast(false);
+    engine.SystemSettingsChanged();
+    EXPECT_EQ(s.form.GetColor(), ShiftBrightness(ShiftHue(styles::kKDE.face, 120), 50));
+    OverrideHighContrast(std::nullopt);
+}
+
+TEST(ThemeStyle, ShiftsLeaveColoursAloneAtZeroAndSystemColoursAlways) {
+    for (const ThemeClass* c : RegisteredThemeClasses()) {
+        const ThemeStyle shifted = ShiftedStyle(*c->style, 0, 0);
+        for (auto member : kStyleColors) EXPECT_EQ(shifted.*member, c->style->*member) << c->displayName;
+    }
+    EXPECT_EQ(ShiftHue(ui::clBtnFace, 90), ui::clBtnFace);
+    EXPECT_EQ(ShiftHue(ui::RGBColor(255, 0, 0), 120), ui::RGBColor(0, 255, 0));
+    EXPECT_EQ(ShiftHue(ui::RGBColor(255, 0, 0), -120), ui::RGBColor(0, 0, 255));
+    EXPECT_EQ(ShiftBrightness(ui::RGBColor(100, 100, 100), 100), ui::RGBColor(255, 255, 255));
+    EXPECT_EQ(ShiftBrightness(ui::RGBColor(100, 100, 100), -100), ui::RGBColor(0, 0, 0));
+}
+
+TEST(ThemeForm, DrawsItsFrameAroundTheKeptClientAreaAndPassesTheCaptionOn) {
+    Sample s;
+    auto& frame = s.Find<ThemeForm>("TeThemeForm1");
+    RECT client{};
+    GetClientRect(s.form.Handle(), &client);
+    EXPECT_EQ(client.right, 494);
+    EXPECT_EQ(client.bottom, 366);
+    EXPECT_FALSE(GetWindowLongPtrA(s.form.Handle(), GWL_STYLE) & WS_CAPTION) << "no system caption";
+    EXPECT_TRUE(GetWindowLongPtrA(s.form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "the form's stay-on-top";
+
+    frame.SetCaption(L"Setup - My Saver");
+    EXPECT_EQ(TextOf(s.form.Handle()), "Setup - My Saver");
+
+    // The caption bar drags (HTCAPTION), the close box closes.
+    RECT window{};
+    GetWindowRect(s.form.Handle(), &window);
+    const RECT caption = frame.CaptionRect(), close = frame.CloseBoxRect();
+    auto hit = [&](int x, int y) {
+        return SendMessageA(s.form.Handle(), WM_NCHITTEST, 0, MAKELPARAM(window.left + x, window.top + y));
+    };
+    EXPECT_EQ(hit(caption.left + 20, (caption.top + caption.bottom) / 2), HTCAPTION);
+    EXPECT_EQ(hit((close.left + close.right) / 2, (close.top + close.bottom) / 2), HTCLOSE);
+    EXPECT_EQ(hit(200, caption.bottom + 100), HTCLIENT);
+
+    // Another theme changes the caption height and keeps the client size.
+    s.Find<ThemeEngine>("TeThemeEngine1").SetThemeClass(ClassNamed("Lines"));
+    GetClientRect(s.form.Handle(), &client);
+    EXPECT_EQ(client.right, 494);
+    EXPECT_EQ(client.bottom, 366);
+    EXPECT_EQ(frame.CaptionRect().bottom - frame.CaptionRect().top, styles::kLines.captionHeight);
+
+    std::vector<std::string> closed;
+    s.form.OnClose = [&](ui::CloseAction&) { closed.push_back("closed"); };
+    SendMessageA(s.form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(closed.size(), 1u);
+}
+
+TEST(ThemeForm, ToolWindowWithoutCaptionButtons) {
+    ui::Application app;
+    ui::Form form({.name = "FormBK", .caption = "FormBK", .clientWidth = 688, .clientHeight = 453,
+                   .borderIcons = ui::biMinimize, .windowState = ui::WindowState::Maximized,
+                   .components = {{.name = "TeThemeForm1", .type = &ThemeForm::Class, .caption = "FormBK",
+                                   .borderIcons = 0, .frameStyle = ui::FrameStyle::ToolWindow,
+                                   .performance = ui::FramePerformance::NoBuffer}}});
+    auto& frame = form.Find<ThemeForm>("TeThemeForm1");
+    EXPECT_FALSE(frame.HasCloseBox());
+    EXPECT_TRUE(GetWindowLongPtrA(form.Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    ThemeEngine* none = nullptr;
+    frame.SetEngine(none);
+    form.Show();
+    Pump(app);
+    EXPECT_TRUE(IsZoomed(form.Handle()));
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(client.right, GetSystemMetrics(SM_CXSCREEN)) << "maximised: no side borders";
+    EXPECT_LT(client.bottom, GetSystemMetrics(SM_CYSCREEN)) << "the caption bar stays";
+}
+
+TEST(ThemeButton, ClicksByMessageSpaceAltLetterAndTabOrder) {
+    Sample s;
+    std::vector<std::string> clicks;
+    for (const char* name : {"Button1", "Button2", "Button3"})
+        s.Find<ThemeButton>(name).OnClick = [&clicks, name] { clicks.push_back(name); };
+    auto& next = s.Find<ThemeButton>("Button2");
+    EXPECT_EQ(TextOf(next.Handle()), "&Next >");
+
+    SendMessageA(next.Handle(), BM_CLICK, 0, 0);
+    next.SetFocus();
+    Key(s.app, VK_SPACE);
+    AltLetter(s.app, 'c'); // "&Cancel"
+    AltLetter(s.app, 'B'); // "< &Back"
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Button2", "Button2", "Button3", "Button1"}));
+
+    // Hidden or disabled buttons take no click from the keyboard.
+    clicks.clear();
+    s.Find<ThemeButton>("Button1").SetVisible(false);
+    s.Find<ThemeButton>("Button3").SetEnabled(false);
+    EXPECT_FALSE(IsWindowVisible(s.Find<ThemeButton>("Button1").Handle()));
+    EXPECT_FALSE(IsWindowEnabled(s.Find<ThemeButton>("Button3").Handle()));
+    AltLetter(s.app, 'b');
+    AltLetter(s.app, 'c');
+    EXPECT_TRUE(clicks.empty());
+
+    // Tab follows the tab order: memo, check box on the page, then the buttons that can take it.
+    s.Find<ThemeMemo>("MemoLicense").SetFocus();
+    Key(s.app, VK_TAB);
+    EXPECT_EQ(GetFocus(), s.Find<ThemeCheckBox>("cbSetDefault").Handle());
+    Key(s.app, VK_TAB);
+    EXPECT_EQ(GetFocus(), next.Handle());
+}
+
+TEST(ThemeButton, AnErrorInAClickHandlerShowsTheTitledBoxAndTheLoopGoesOn) {
+    Sample s;
+    BoxWatcher boxes;
+    int later = 0;
+    s.Find<ThemeButton>("Button2").OnClick = [] { throw EWriteError("Stream write error"); };
+    s.Find<ThemeButton>("Button1").OnClick = [&] { ++later; };
+    PostMessageA(s.Find<ThemeButton>("Button2").Handle(), BM_CLICK, 0, 0);
+    Pump(s.app);
+    PostMessageA(s.Find<ThemeButton>("Button1").Handle(), BM_CLICK, 0, 0);
+    Pump(s.app);
+    EXPECT_EQ(later, 1);
+    EXPECT_FALSE(s.app.Terminated());
+    const auto seen = boxes.Seen();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].caption, "Setup");
+    EXPECT_EQ(seen[0].text, "Stream write error");
+}
+
+TEST(ThemeCheckBox, TogglesLikeAStandardCheckBox) {
+    Sample s;
+    auto& box = s.Find<ThemeCheckBox>("cbSetDefault");
+    EXPECT_TRUE(box.Checked());
+    EXPECT_EQ(SendMessageA(box.Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    SendMessageA(box.Handle(), BM_CLICK, 0, 0);
+    EXPECT_FALSE(box.Checked());
+    box.SetFocus();
+    Key(s.app, VK_SPACE);
+    EXPECT_TRUE(box.Checked());
+    SendMessageA(box.Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+    EXPECT_FALSE(box.Checked());
+    EXPECT_EQ(TextOf(box.Handle()), "Set as Windows &default Screen Saver.");
+}
+
+TEST(ThemeMemo, LoadsAFileClearsAndAddsLines) {
+    Sample s;
+    auto& memo = s.Find<ThemeMemo>("MemoLicense");
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string path = std::string(temp) + "ss_memo_test.txt";
+    {
+        FileStream file(path, FileMode::CreateExclusive);
+        const std::string text = "first\r\nsecond\nthird\rfourth";
+        file.WriteBuffer(text.data(), static_cast<int32_t>(text.size()));
+    }
+    memo.LoadFromFile(path);
+    EXPECT_EQ(memo.Text(), "first\r\nsecond\r\nthird\r\nfourth");
+    EXPECT_EQ(SendMessageA(memo.Handle(), EM_GETLINECOUNT, 0, 0), 4);
+    DeleteFileA(path.c_str());
+    EXPECT_THROW(memo.LoadFromFile(path), EFOpenError);
+    EXPECT_EQ(memo.Text(), "first\r\nsecond\r\nthird\r\nfourth") << "a failed load keeps the lines";
+
+    memo.Clear();
+    memo.AddLine("Destination directory:");
+    memo.AddLine("    C:\\WINDOWS\\system32");
+    EXPECT_EQ(memo.Text(), "Destination directory:\r\n    C:\\WINDOWS\\system32\r\n");
+    EXPECT_TRUE(GetWindowLongPtrA(memo.Handle(), GWL_STYLE) & ES_READONLY);
+    EXPECT_TRUE(GetWindowLongPtrA(memo.Handle(), GWL_STYLE) & WS_VSCROLL);
+}
+
+TEST(ThemeProgressBar, KeepsThirtyTwoBitRangeAndPosition) {
+    Sample s;
+    auto& bar = s.Find<ThemeProgressBar>("ProgressBar1");
+    bar.SetMin(0);
+    bar.SetMax(2'000'000'000);
+    bar.SetPosition(1'500'000'000);
+    EXPECT_EQ(bar.Max(), 2'000'000'000);
+    EXPECT_EQ(bar.Position(), 1'500'000'000);
+    Pump(s.app);
+}
+
+// Answers the next message dialog from another thread, the way a user would.
+class DialogAnswer {
+public:
+    DialogAnswer(std::string caption, std::function<void(HWND dialog, HWND focus)> answer)
+        : thread_([this, caption = std::move(caption), answer = std::move(answer), main = GetCurrentThreadId()] {
+              for (int i = 0; i < 500; ++i) {
+                  const HWND dialog = FindWindowA("TForm", caption.c_str());
+                  GUITHREADINFO gui{sizeof(gui)};
+                  if (dialog && IsWindowVisible(dialog) && GetGUIThreadInfo(main, &gui) && gui.hwndFocus) {
+                      EnumChildWindows(dialog, Collect, reinterpret_cast<LPARAM>(&buttons_));
+                      answer(dialog, gui.hwndFocus);
+                      return;
+                  }
+                  Sleep(10);
+              }
+          }) {}
+    ~DialogAnswer() { thread_.join(); }
+    std::vector<std::string> Buttons() {
+        thread_.join();
+        thread_ = std::thread([] {});
+        return buttons_;
+    }
+
+private:
+    static BOOL CALLBACK Collect(HWND w, LPARAM texts) {
+        char cls[64]{};
+        GetClassNameA(w, cls, sizeof cls);
+        if (std::string(cls) == "TTeThemeButton") reinterpret_cast<std::vector<std::string>*>(texts)->push_back(TextOf(w));
+        return TRUE;
+    }
+    std::vector<std::string> buttons_;
+    std::thread thread_;
+};
+
+TEST(ThemeMessage, AnswersSixForYesSevenForNoAndNeitherWhenClosed) {
+    Sample s;
+    auto& message = s.Find<ThemeMessage>("TeThemeMessage1");
+    const auto key = [](WORD vk) {
+        return [vk](HWND, HWND focus) {
+            PostMessageA(focus, WM_KEYDOWN, vk, 1);
+            PostMessageA(focus, WM_KEYUP, vk, 0xC0000001);
+        };
+    };
+    {
+        DialogAnswer answer("Information", key(VK_RETURN));
+        EXPECT_EQ(message.MessageDlg(L"This will install My Saver. Do you wish to continue?", MsgDlgType::Information,
+                                     mbYes | mbNo, 0),
+                  6);
+        EXPECT_EQ(answer.Buttons(), (std::vector<std::string>{"&Yes", "&No"}));
+    }
+    {
+        DialogAnswer answer("Confirm", key(VK_ESCAPE));
+        EXPECT_EQ(message.MessageDlg(L"Exit Setup?", MsgDlgType::Confirmation, mbYes | mbNo, 0), 7);
+    }
+    {
+        DialogAnswer answer("Confirm", [](HWND, HWND focus) { PostMessageA(focus, WM_SYSCHAR, 'n', 0x20000001); });
+        EXPECT_EQ(message.MessageDlg(L"Exit Setup?", MsgDlgType::Confirmation, mbYes | mbNo, 0), 7);
+    }
+    {
+        DialogAnswer answer("Confirm", [](HWND dialog, HWND) {
+            PostMessageA(FindWindowExA(dialog, nullptr, "TTeThemeButton", "&Yes"), BM_CLICK, 0, 0);
+        });
+        EXPECT_EQ(message.MessageDlg(L"Exit Setup?", MsgDlgType::Confirmation, mbYes | mbNo, 0), 6);
+    }
+    {
+        DialogAnswer answer("Information", [](HWND dialog, HWND) { PostMessageA(dialog, WM_CLOSE, 0, 0); });
+        const int result = message.MessageDlg(L"Closed", MsgDlgType::Information, mbYes | mbNo, 0);
+        EXPECT_NE(result, 6);
+        EXPECT_NE(result, 7);
+    }
+    // The wizard is usable again afterwards.
+    EXPECT_TRUE(IsWindowEnabled(s.form.Handle()));
+}
+
+} // namespace
