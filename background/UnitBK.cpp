@@ -1,0 +1,67 @@
+#include "background/UnitBK.h"
+
+#include <exception>
+
+#include "globe/UnitGlobe.h"
+#include "platform/ui/Application.h"
+#include "resources/FormBK.h"
+
+namespace ss {
+
+TFormBK::TFormBK(const TInstallData& installData)
+    : Form(FormBKDesc()), LabelCopyright2(Find<ui::Label>("LabelCopyright2")),
+      LabelTitle2(Find<ui::Label>("LabelTitle2")), LabelTitle1(Find<ui::Label>("LabelTitle1")),
+      LabelCopyright1(Find<ui::Label>("LabelCopyright1")), InstallData(installData) {
+    OnCreate = [this] { FormCreate(); };
+    OnShow = [this] { FormShow(); };
+    OnPaint = [this] { FormPaint(); };
+    OnClose = [this](ui::CloseAction& action) { FormClose(action); };
+}
+
+TFormBK::~TFormBK() = default;
+
+void TFormBK::FormCreate() { SetCaption("Setup - " + InstallData.Title); }
+
+void TFormBK::FormShow() {
+    // The whole screen, not the client area: the far end of the gradient may lie beyond the client edge.
+    Background = std::make_unique<TBackground>(Canvas(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    Background->SetStartColor(static_cast<COLORREF>(InstallData.BackgroundStartColor));
+    Background->SetEndColor(static_cast<COLORREF>(InstallData.BackgroundEndColor));
+    Background->SetDirection(static_cast<TGradientDirection>(InstallData.BackgroundDirection & 0xFF));
+
+    LabelTitle1.SetCaption(InstallData.Title);
+    LabelTitle2.SetCaption(LabelTitle1.Caption());
+    LabelCopyright1.SetCaption(InstallData.Copyright);
+    LabelCopyright2.SetCaption(LabelCopyright1.Caption());
+
+    // A picture that cannot be read is reported, and the wizard still comes: without it the user would
+    // face an empty background with no way on.
+    try {
+        LoadBackgroundPicture();
+    } catch (...) {
+        ui::Application::HandleException(std::current_exception());
+    }
+
+    if (ui::Form* wizard = ui::Application::Instance().FindForm("FormMain")) wizard->Show();
+}
+
+void TFormBK::LoadBackgroundPicture() {
+    BackBitmap.reset();
+    if (!InstallData.HasBackgroundImage) return;
+    auto picture = std::make_unique<JpegImage>();
+    picture->LoadFromFile(TempDir + "\\" + InstallData.BackgroundImageFile);
+    BackBitmap = std::move(picture);
+}
+
+void TFormBK::FormPaint() {
+    if (Background) Background->Draw();
+    if (BackBitmap) {
+        auto& picture = *BackBitmap;
+        Canvas().Draw(CentredPictureOffset(ClientWidth(), picture.GetWidth()),
+                      CentredPictureOffset(ClientHeight(), picture.GetHeight()), picture);
+    }
+}
+
+void TFormBK::FormClose(ui::CloseAction&) { BackBitmap.reset(); }
+
+} // namespace ss

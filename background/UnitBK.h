@@ -1,0 +1,49 @@
+#pragma once
+// TFormBK: the maximised window behind the setup wizard. It shows the package's gradient, the title in
+// the top-left corner and the copyright line in the bottom-right corner, each over a drop shadow, and
+// the package's JPEG picture centred when there is one. As the first window made it is the main
+// window: its show handler shows the wizard, and closing it ends the message loop.
+#include <cstdint>
+#include <memory>
+
+#include "background/UnitBackground.h"
+#include "install/package/InstallData.h"
+#include "platform/graphics/JpegImage.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Label.h"
+
+namespace ss {
+
+// Left (or top) of a picture centred in a client extent: the signed difference halved toward minus
+// infinity, so a picture one pixel wider than odd loses its extra column on the left.
+constexpr std::int32_t CentredPictureOffset(std::int32_t clientExtent, std::int32_t pictureExtent) {
+    return (clientExtent - pictureExtent) >> 1;
+}
+
+class TFormBK : public ui::Form {
+public:
+    // Reads the header values, which outlive the window.
+    explicit TFormBK(const TInstallData& installData);
+    ~TFormBK() override;
+
+    ui::Label& LabelCopyright2;
+    ui::Label& LabelTitle2;
+    ui::Label& LabelTitle1;
+    ui::Label& LabelCopyright1;
+
+    // The decoded background picture, or null.
+    JpegImage* Picture() const noexcept { return BackBitmap.get(); }
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormPaint();
+    void FormClose(ui::CloseAction& action);
+    void LoadBackgroundPicture();
+
+    const TInstallData& InstallData;
+    std::unique_ptr<TBackground> Background;
+    std::unique_ptr<JpegImage> BackBitmap;
+};
+
+} // namespace ss
