@@ -1,0 +1,13 @@
+#pragma once
+// Pictures of what the user would see, for failure reports and the demo.
+#include <windows.h>
+
+#include <string>
+
+namespace ss::ui {
+
+// Saves the screen area of `window` (the whole screen when null) as a 24-bit BMP file.
+// Raises DriverError when the picture cannot be taken or written.
+void SaveScreenshot(HWND window, const std::string& path);
+
+} // namespace ss::ui

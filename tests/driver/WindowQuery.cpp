@@ -1,0 +1,85 @@
+#include "tests/driver/WindowQuery.h"
+
+namespace ss::ui {
+namespace {
+
+constexpr UINT kAnswerTimeoutMs = 2000;
+
+struct WindowSearch {
+    DWORD processId;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK AddVisibleWindowOfProcess(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<WindowSearch*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == search.processId && IsWindowVisible(window))
+        search.found.push_back(window);
+    return TRUE;
+}
+
+BOOL CALLBACK AddChild(HWND child, LPARAM context) {
+    reinterpret_cast<std::vector<HWND>*>(context)->push_back(child);
+    return TRUE;
+}
+
+bool Contains(std::string_view text, std::string_view part, Match match) {
+    return match == Match::Exact ? text == part : text.find(part) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string WindowText(HWND window) {
+    DWORD_PTR length = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length))
+        return {};
+    std::string text(length + 1, '\0');
+    DWORD_PTR copied = 0;
+    if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                             SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &copied))
+        return {};
+    text.resize(copied);
+    return text;
+}
+
+std::string ClassName(HWND window) {
+    char name[256];
+    const int length = GetClassNameA(window, name, sizeof name);
+    return std::string(name, length > 0 ? length : 0);
+}
+
+std::vector<HWND> VisibleTopLevelWindows(DWORD processId) {
+    WindowSearch search{processId, {}};
+    EnumWindows(AddVisibleWindowOfProcess, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::vector<Control> ChildControls(HWND window) {
+    std::vector<HWND> handles;
+    EnumChildWindows(window, AddChild, reinterpret_cast<LPARAM>(&handles));
+    std::vector<Control> controls;
+    controls.reserve(handles.size());
+    for (HWND handle : handles)
+        controls.push_back(
+            {handle, ClassName(handle), WindowText(handle), IsWindowVisible(handle) != 0, IsWindowEnabled(handle) != 0});
+    return controls;
+}
+
+std::string StripAccelerators(std::string_view text) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size())
+            ++i;
+        shown.push_back(text[i]);
+    }
+    return shown;
+}
+
+bool TextMatches(std::string_view actual, std::string_view wanted, Match match) {
+    const std::string shown = StripAccelerators(actual);
+    return Contains(actual, wanted, match) || Contains(shown, wanted, match) ||
+           Contains(shown, StripAccelerators(wanted), match);
+}
+
+} // namespace ss::ui

@@ -1,0 +1,36 @@
+#pragma once
+// Reading another program's windows the way a screen reader would: captions and control texts through
+// WM_GETTEXT, never through our own knowledge of how that program builds them.
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ss::ui {
+
+enum class Match { Exact, Substring };
+
+struct Control {
+    HWND handle;
+    std::string className;
+    std::string text;
+    bool visible;
+    bool enabled;
+};
+
+// WM_GETTEXT with a time limit: a window that hangs or has just gone reads as empty.
+std::string WindowText(HWND window);
+std::string ClassName(HWND window);
+
+// The visible top-level windows of a process, topmost first.
+std::vector<HWND> VisibleTopLevelWindows(DWORD processId);
+// Every descendant control of a window (controls inside panels and pages too), in Z order.
+std::vector<Control> ChildControls(HWND window);
+
+// "&Yes" shows as "Yes"; "&&" shows as "&".
+std::string StripAccelerators(std::string_view text);
+// Compares as written and also as shown, so "Yes", "&Yes" and "&Yes" all match "&Yes".
+bool TextMatches(std::string_view actual, std::string_view wanted, Match match);
+
+} // namespace ss::ui

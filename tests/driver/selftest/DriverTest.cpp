@@ -1,0 +1,251 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/driver/Driver.h"
+#include "tests/driver/DriverError.h"
+#include "tests/driver/HostPath.h"
+#include "tests/driver/Input.h"
+#include "tests/driver/Screenshot.h"
+#include "tests/driver/Script.h"
+
+using namespace ss::ui;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kTestApp = WindowsPathOf(SS_TESTAPP_EXE);
+const std::string kWindow = "Driver Test Window";
+
+// The test window, shown and current.
+class DriverTest : public testing::Test {
+protected:
+    void StartApp(const std::string& arguments = {}) {
+        driver.Start(kTestApp, {arguments, {}});
+        driver.WaitForWindow(kWindow);
+    }
+    Driver driver;
+};
+
+TEST(TextMatching, ComparesAsWrittenAndAsShown) {
+    struct Case {
+        const char* actual;
+        const char* wanted;
+        Match match;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"&Yes", "&Yes", Match::Exact, true},     {"&Yes", "Yes", Match::Exact, true},
+        {"Yes", "&Yes", Match::Exact, true},      {"E&xit 7", "Exit 7", Match::Exact, true},
+        {"Fish && Chips", "Fish & Chips", Match::Exact, true},
+        {"&Yes", "Ye", Match::Exact, false},      {"&Yes", "Ye", Match::Substring, true},
+        {"Cannot create file C:\\a&b", "C:\\a&b", Match::Substring, true},
+        {"No", "Yes", Match::Substring, false},   {"", "", Match::Exact, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextMatches(c.actual, c.wanted, c.match), c.matches) << c.actual << " / " << c.wanted;
+    EXPECT_EQ(StripAccelerators("a&&b&c&"), "a&bc&");
+}
+
+TEST(KeyNames, NamedKeysAndAltLetters) {
+    EXPECT_EQ(ParseKey("Enter").virtualKey, static_cast<UINT>(VK_RETURN));
+    EXPECT_EQ(ParseKey("esc").virtualKey, static_cast<UINT>(VK_ESCAPE));
+    EXPECT_EQ(ParseKey("TAB").virtualKey, static_cast<UINT>(VK_TAB));
+    EXPECT_FALSE(ParseKey("Space").alt);
+    const Key altN = ParseKey("Alt+n");
+    EXPECT_EQ(altN.virtualKey, static_cast<UINT>('N'));
+    EXPECT_TRUE(altN.alt);
+    for (const char* bad : {"", "Return", "Alt+", "Alt+NN", "Alt+?", "Ctrl+C"})
+        EXPECT_THROW(ParseKey(bad), DriverError) << bad;
+}
+
+TEST(ScriptParsing, SkipsCommentsAndRejectsBadSteps) {
+    const auto steps = ParseSteps({"# a comment", "", "  wait  Setup  ", "list", "exit"});
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].verb, "wait");
+    EXPECT_EQ(steps[0].argument, "Setup");
+    EXPECT_EQ(steps[2].argument, "");
+    for (const char* bad : {"jump Setup", "wait", "click", "focus", "list everything", "close now"})
+        EXPECT_THROW(ParseSteps({bad}), DriverError) << bad;
+}
+
+TEST_F(DriverTest, WaitsForALateWindowAndReadsItsControls) {
+    driver.Start(kTestApp, {"--delay 700", {}});
+    driver.WaitForWindow("Test Win", Match::Substring);
+    const auto controls = ChildControls(driver.Current());
+    ASSERT_EQ(controls.size(), 5u);
+    EXPECT_EQ(controls[0].className, "Static");
+    EXPECT_EQ(controls[0].text, "Ready");
+    EXPECT_EQ(controls[1].className, "Button");
+    EXPECT_EQ(controls[1].text, "&Yes");
+    EXPECT_EQ(driver.Describe(), "window \"Driver Test Window\" (DriverTestApp)\n"
+                                 "  Static \"Ready\"\n  Button \"&Yes\"\n  Button \"No\"\n"
+                                 "  Button \"&Ask\"\n  Button \"E&xit 7\"\n");
+    EXPECT_EQ(driver.SeenWindows(), std::vector<std::string>{kWindow});
+}
+
+TEST_F(DriverTest, ClicksButtonsByTextWithAndWithoutAccelerator) {
+    StartApp();
+    for (const auto& [button, label] : {std::pair{"Yes", "Yes clicked"}, {"No", "No clicked"}, {"&Yes", "Yes clicked"}}) {
+        driver.ClickButton(button);
+        driver.WaitForText(label);
+    }
+    driver.ClickButton("Exit 7");
+    EXPECT_EQ(driver.WaitForExit(), 7u);
+}
+
+TEST_F(DriverTest, KeysReachTheFocusedControl) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"focus &Yes", "key Enter", "expect Yes clicked"},
+        {"key Esc", "expect No clicked"},
+        {"key Tab", "focus No", "key Space", "expect No clicked"},
+        // Ask opens a modal box whose default button is Yes.
+        {"key Tab", "focus No", "key Tab", "focus Ask", "key Space", "wait Question", "focus Yes", "key Enter", "gone",
+         "wait Driver Test Window", "expect Answer Yes"},
+    };
+    for (const auto& steps : cases) {
+        StartApp();
+        std::ostringstream log;
+        EXPECT_TRUE(RunSteps(driver, ParseSteps(steps), log)) << log.str();
+    }
+}
+
+TEST_F(DriverTest, AltLetterPressesTheMarkedButton) {
+    StartApp();
+    driver.PressKey("Alt+X");
+    EXPECT_EQ(driver.WaitForExit(), 7u);
+}
+
+TEST_F(DriverTest, ModalBoxDoesNotHoldTheDriver) {
+    StartApp();
+    driver.ClickButton("Ask");  // the box's own message loop runs until it is answered
+    driver.WaitForWindow("Question");
+    driver.WaitForText("Do you agree?");
+    driver.ClickButton("No");
+    driver.WaitUntilGone();
+    driver.WaitForWindow(kWindow);
+    driver.WaitForText("Answer No");
+    EXPECT_EQ(driver.SeenWindows(), (std::vector<std::string>{kWindow, "Question"}));
+}
+
+TEST_F(DriverTest, CloseBoxEndsTheProgramWithItsExitCode) {
+    StartApp();
+    driver.CloseWindow();
+    driver.WaitUntilGone();
+    EXPECT_EQ(driver.WaitForExit(), 3u);
+}
+
+TEST_F(DriverTest, ProgramWithoutWindowReportsItsExitCode) {
+    driver.Start(kTestApp, {"--exit 42", {}});
+    EXPECT_EQ(driver.WaitForExit(), 42u);
+    EXPECT_TRUE(driver.SeenWindows().empty());
+    try {
+        driver.WaitForWindow(kWindow);
+        FAIL() << "a window of an ended program was found";
+    } catch (const DriverError& error) {
+        EXPECT_STREQ(error.what(), "the program ended (exit code 42) without showing a window \"Driver Test Window\"");
+    }
+}
+
+TEST_F(DriverTest, TimeoutsFireAndSayWhatWasThere) {
+    StartApp();
+    driver.SetTimeout(300ms);
+    const auto expectFailure = [](auto step, const std::string& message) {
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            step();
+            ADD_FAILURE() << "no timeout; expected: " << message;
+        } catch (const DriverError& error) {
+            EXPECT_NE(std::string(error.what()).find(message), std::string::npos) << error.what();
+        }
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms);
+    };
+    expectFailure([&] { driver.WaitForWindow("Nothing"); },
+                  "no window \"Nothing\" appeared; visible windows: \"Driver Test Window\"");
+    expectFailure([&] { driver.ClickButton("Maybe"); }, "no enabled button \"Maybe\"; window \"Driver Test Window\"");
+    expectFailure([&] { driver.WaitForText("Done"); }, "no text \"Done\" shown;");
+    expectFailure([&] { driver.WaitUntilGone(); }, "the window is still there;");
+    expectFailure([&] { driver.WaitForExit(); }, "the program still runs; visible windows: \"Driver Test Window\"; killed it");
+    EXPECT_FALSE(driver.ProgramRunning());
+}
+
+TEST_F(DriverTest, HangingProgramIsKilledAfterTheTimeout) {
+    driver.Start(kTestApp, {"--hang", {}});
+    driver.SetTimeout(300ms);
+    EXPECT_THROW(driver.WaitForExit(), DriverError);
+    EXPECT_FALSE(driver.ProgramRunning());
+}
+
+TEST_F(DriverTest, ScreenshotIsABitmapOfTheWindow) {
+    StartApp();
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string path = std::string(temp) + "driver_test_shot.bmp";
+    SaveScreenshot(driver.Current(), path);
+    RECT area;
+    GetWindowRect(driver.Current(), &area);
+
+    std::ifstream in(path, std::ios::binary);
+    BITMAPFILEHEADER file{};
+    BITMAPINFOHEADER info{};
+    in.read(reinterpret_cast<char*>(&file), sizeof file).read(reinterpret_cast<char*>(&info), sizeof info);
+    ASSERT_TRUE(in);
+    EXPECT_EQ(file.bfType, 0x4D42);
+    EXPECT_EQ(info.biWidth, area.right - area.left);
+    EXPECT_EQ(info.biHeight, area.bottom - area.top);
+    EXPECT_EQ(info.biBitCount, 24);
+    std::vector<unsigned char> pixels(info.biSizeImage);
+    in.read(reinterpret_cast<char*>(pixels.data()), static_cast<std::streamsize>(pixels.size()));
+    ASSERT_TRUE(in);
+    const auto distinct = [&] {
+        for (unsigned char byte : pixels)
+            if (byte != pixels.front())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(distinct()) << "a blank picture: the window was not captured";
+    in.close();
+    DeleteFileA(path.c_str());
+}
+
+TEST(ScriptRun, PrintsWhatItSeesAndStopsAtTheFirstFailure) {
+    Driver driver(2s);
+    std::ostringstream out;
+    EXPECT_FALSE(RunSteps(driver,
+                          ParseSteps({"start \"" + kTestApp + "\" --delay 100", "wait Driver Test Window", "list",
+                                      "click &Yes", "expect Yes clicked", "timeout 300", "click Never",
+                                      "close"}),
+                          out));
+    const std::string log = out.str();
+    EXPECT_NE(log.find("> wait Driver Test Window\n  window \"Driver Test Window\"\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("> list\n  window \"Driver Test Window\" (DriverTestApp)\n    Static \"Ready\"\n"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("> click Never\n  FAILED: no enabled button \"Never\""), std::string::npos) << log;
+    EXPECT_EQ(log.find("> close"), std::string::npos) << log;
+}
+
+TEST(ConsoleProgram, ExitCodeTellsHowTheScriptWent) {
+    const std::string start = "\"start \\\"" + kTestApp + "\\\"\"";
+    struct Case {
+        std::string arguments;
+        DWORD exitCode;
+    };
+    const Case cases[] = {
+        {start + " \"wait Driver Test Window\" \"click Exit 7\" \"exit 7\"", 0},
+        {start + " \"wait Driver Test Window\" close \"exit 4\"", 1},   // it ends with 3
+        {start + " \"wait Driver Test Window\"", 1},                     // left running
+        {start + " \"timeout 300\" \"wait Another Window\"", 1},
+        {start + " \"frobnicate\"", 2},
+        {"", 2},
+    };
+    for (const Case& c : cases) {
+        Process program = Process::Start(WindowsPathOf(SS_UIDRIVER_EXE), {c.arguments, {}});
+        EXPECT_EQ(program.WaitForExit(60s), c.exitCode) << c.arguments;
+    }
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+// uidriver: drives a Windows program from a script of steps (see Script.h), printing what it sees.
+//   uidriver [--script <file>] [--shot-on-failure <file.bmp>] [step ...]
+// Exit code: 0 when every step succeeded, 1 when one failed or the program was left running, 2 for
+// a script that cannot be read.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tests/driver/DriverError.h"
+#include "tests/driver/Script.h"
+
+namespace {
+
+constexpr int kStepFailed = 1;
+constexpr int kBadScript = 2;
+
+std::vector<std::string> ReadLines(const std::string& path) {
+    std::ifstream in(path);
+    if (!in)
+        throw ss::ui::DriverError("cannot read the script " + path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> lines;
+    std::string failureShot;
+    try {
+        for (int i = 1; i < argc; ++i) {
+            const std::string argument = argv[i];
+            if ((argument == "--script" || argument == "--shot-on-failure") && i + 1 < argc) {
+                if (argument == "--script") {
+                    const auto file = ReadLines(argv[++i]);
+                    lines.insert(lines.end(), file.begin(), file.end());
+                } else {
+                    failureShot = argv[++i];
+                }
+            } else {
+                lines.push_back(argument);
+            }
+        }
+        const auto steps = ss::ui::ParseSteps(lines);
+        if (steps.empty())
+            throw ss::ui::DriverError("usage: uidriver [--script <file>] [--shot-on-failure <file.bmp>] [step ...]");
+
+        ss::ui::Driver driver;
+        bool ok = ss::ui::RunSteps(driver, steps, std::cout, failureShot);
+        if (driver.ProgramRunning()) {
+            std::cout << "the program still runs after the last step: killed\n";
+            ok = false;
+        }
+        std::cout << (ok ? "all steps passed" : "a step failed") << std::endl;
+        return ok ? 0 : kStepFailed;
+    } catch (const ss::ui::DriverError& error) {
+        std::cerr << "uidriver: " << error.what() << std::endl;
+        return kBadScript;
+    }
+}
