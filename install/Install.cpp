@@ -3,8 +3,14 @@
 
 #include <exception>
 
+#include "graphics/UnitPHOGraphic.h"
 #include "install/Startup.h"
+#include "install/UnitMain.h"
 #include "platform/system/DllSearch.h"
+#include "platform/theme/WideText.h"
+#include "platform/ui/Application.h"
+
+namespace ss {
 
 namespace {
 
@@ -14,16 +20,42 @@ int ApplicationError(const char* message) {
     return 1;
 }
 
+// The background window behind the wizard. Made before the wizard, so that it is the main window.
+ui::Form* CreateBackgroundWindow(ui::Application&) {
+    return nullptr; // no background window yet
+}
+
+bool StartQuestionAnsweredYes() {
+    const std::string question = "This will install " + InstallData.Title + ". Do you wish to continue?";
+    return FormMain->TeThemeMessage1.MessageDlg(theme::ToWide(question), theme::MsgDlgType::Information,
+                                                theme::mbYes | theme::mbNo, 0) == ui::mrYes;
+}
+
+int RunSetup() {
+    RestrictDllSearchToSystemDirectory();
+    RegisterPHOGraphic(); // the picture-format list's last registration
+    ui::Application app;
+    app.SetTitle("Setup");
+    if (!OpenPackage(RunningExecutablePath())) return 0;
+    LoadInstallData();
+    WriteDocuments();
+
+    if (InstallData.ShowBackground) FormBK = CreateBackgroundWindow(app);
+    app.CreateForm<TFormMain>();
+    if (!StartQuestionAnsweredYes()) return 0;
+    app.Run();
+    DeleteWrittenDocuments();
+    return 0;
+}
+
 } // namespace
+
+} // namespace ss
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
-        ss::RestrictDllSearchToSystemDirectory();
-        if (!ss::OpenPackage(ss::RunningExecutablePath())) return 0;
-        ss::LoadInstallData();
-        ss::WriteDocuments();
-        return 0;
+        return ss::RunSetup();
     } catch (const std::exception& e) {
-        return ApplicationError(e.what());
+        return ss::ApplicationError(e.what());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -55,6 +56,15 @@ void WriteDocuments() {
         ExtractPackageFile(*PackageStream, DocumentPath(document));
         WrittenDocuments.push_back(document);
     }
+}
+
+void DeleteWrittenDocuments() {
+    static constexpr std::array<Document, 5> kDeletionOrder{
+        Document::License, Document::After, Document::Before, Document::Picture, Document::Icon};
+    for (Document document : kDeletionOrder)
+        if (std::ranges::find(WrittenDocuments, document) != WrittenDocuments.end())
+            DeleteFileA(DocumentPath(document).c_str()); // a file still held open elsewhere just stays
+    WrittenDocuments.clear();
 }
 
 } // namespace ss

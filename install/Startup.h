@@ -1,7 +1,7 @@
 #pragma once
 // Start-up of the setup program: the package found in the program's own file, its header read into
-// InstallData and its documents written to TempDir. The windows, the start question, the message loop and
-// the clean-up follow from here.
+// InstallData, its documents written to TempDir, and after the wizard has run those documents deleted
+// again. The program entry (Install.cpp) makes the windows, asks the start question and runs the loop.
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,5 +40,9 @@ std::string DocumentPath(Document document);
 // Writes the documents the header announces to TempDir, in record order, each replacing any file of that
 // name. Raises "Cannot create file %s", "Stream read error", "Stream write error".
 void WriteDocuments();
+
+// Deletes the documents WriteDocuments wrote, in the order licence, after, before, picture, icon; a file
+// that cannot be deleted stays, silently. Nothing else in TempDir is touched.
+void DeleteWrittenDocuments();
 
 } // namespace ss

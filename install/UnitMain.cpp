@@ -1,0 +1,180 @@
+#include "install/UnitMain.h"
+
+#include <exception>
+
+#include "globe/UnitGlobe.h"
+#include "install/InstallRun.h"
+#include "install/Startup.h"
+#include "install/WizardPages.h"
+#include "platform/core/Format.h"
+#include "platform/theme/WideText.h"
+#include "platform/ui/Application.h"
+#include "resources/FormMain.h"
+
+namespace ss {
+
+TFormMain* FormMain = nullptr;
+ui::Form* FormBK = nullptr;
+
+namespace {
+
+constexpr const char* kExitQuestion =
+    "Setup is not complete. If you quit now, the Screensaver will not be installed.\r\n"
+    "You may run the Setup program again at other time to complete the installation.\r\n"
+    "Exit Setup?";
+
+// What the installation run sees of the wizard while it copies.
+class WizardRunView final : public InstallRunView {
+public:
+    explicit WizardRunView(TFormMain& form) : form_(form) {}
+
+    void DisableButtons() override {
+        for (theme::ThemeButton* button : {&form_.Button1, &form_.Button2, &form_.Button3})
+            button->SetEnabled(false);
+    }
+    void ShowFileName(const std::string& path) override { form_.LabelFileName.SetCaption(path); }
+    void SetProgressRange(int32_t maximum) override {
+        form_.ProgressBar1.SetMin(0);
+        form_.ProgressBar1.SetMax(maximum);
+        form_.ProgressBar1.SetPosition(0);
+    }
+    void AdvanceProgress(int32_t by) override {
+        form_.ProgressBar1.SetPosition(form_.ProgressBar1.Position() + by);
+    }
+    void ProcessMessages() override { ui::Application::Instance().ProcessMessages(); }
+
+private:
+    TFormMain& form_;
+};
+
+} // namespace
+
+void SetButtonState(theme::ThemeButton& button, int state) {
+    button.SetVisible((state & 1) != 0);
+    button.SetEnabled((state & 2) != 0);
+}
+
+TFormMain::TFormMain()
+    : Form(FormMainDesc()), Notebook1(Find<ui::Notebook>("Notebook1")),
+      Notebook2(Find<ui::Notebook>("Notebook2")), Notebook3(Find<ui::Notebook>("Notebook3")),
+      Label1(Find<ui::Label>("Label1")), Label2(Find<ui::Label>("Label2")), Label8(Find<ui::Label>("Label8")),
+      Label9(Find<ui::Label>("Label9")), Label10(Find<ui::Label>("Label10")),
+      LabelTitle(Find<ui::Label>("LabelTitle")), LabelDesc(Find<ui::Label>("LabelDesc")),
+      LabelFileName(Find<ui::Label>("LabelFileName")),
+      cbSetDefault(Find<theme::ThemeCheckBox>("cbSetDefault")),
+      MemoLicense(Find<theme::ThemeMemo>("MemoLicense")), MemoBefore(Find<theme::ThemeMemo>("MemoBefore")),
+      MemoInstall(Find<theme::ThemeMemo>("MemoInstall")), MemoAfter(Find<theme::ThemeMemo>("MemoAfter")),
+      ProgressBar1(Find<theme::ThemeProgressBar>("ProgressBar1")),
+      Button1(Find<theme::ThemeButton>("Button1")), Button2(Find<theme::ThemeButton>("Button2")),
+      Button3(Find<theme::ThemeButton>("Button3")),
+      TeThemeEngine1(Find<theme::ThemeEngine>("TeThemeEngine1")),
+      TeThemeForm1(Find<theme::ThemeForm>("TeThemeForm1")),
+      TeThemeMessage1(Find<theme::ThemeMessage>("TeThemeMessage1")) {
+    OnCreate = [this] { FormCreate(); };
+    OnClose = [this](ui::CloseAction& action) { FormClose(action); };
+    Button1.OnClick = [this] { Button1Click(); };
+    Button2.OnClick = [this] { Button2Click(); };
+    Button3.OnClick = [this] { Button3Click(); };
+    FormMain = this;
+}
+
+TFormMain::~TFormMain() {
+    if (FormMain == this) FormMain = nullptr;
+}
+
+void TFormMain::FormCreate() {
+    // An empty or unknown theme name keeps the stored theme.
+    if (const theme::ThemeClass* themeClass = FindThemeClass(InstallData.ThemeName))
+        TeThemeEngine1.SetThemeClass(*themeClass);
+    TeThemeForm1.SetCaption(theme::ToWide("Setup - " + InstallData.Title));
+    for (ui::Label* label : {&Label1, &Label2, &Label8, &Label9, &Label10}) FormatWithTitle(*label);
+
+    HasLicense = !InstallData.LicenseFile.empty();
+    LoadDocument(HasLicense, MemoLicense, Document::License);
+    HasBefore = !InstallData.BeforeFile.empty();
+    LoadDocument(HasBefore, MemoBefore, Document::Before);
+    HasAfter = !InstallData.AfterFile.empty();
+    LoadDocument(HasAfter, MemoAfter, Document::After);
+
+    CurrentPage = 0;
+    UpdatePage();
+}
+
+void TFormMain::FormatWithTitle(ui::Label& label) {
+    // The caption is the format; the title is only ever an argument, so its "%" signs stay as they are.
+    label.SetCaption(FormatStr(label.Caption(), {InstallData.Title}));
+}
+
+void TFormMain::LoadDocument(bool present, theme::ThemeMemo& memo, Document document) {
+    if (!present) return;
+    // A document that cannot be read back is reported, and the wizard still comes up on its first page
+    // rather than half made.
+    try {
+        memo.LoadFromFile(DocumentPath(document));
+    } catch (...) {
+        ui::Application::HandleException(std::current_exception());
+    }
+}
+
+void TFormMain::UpdatePage() {
+    const PageView view = ViewOfPage(CurrentPage, {HasLicense, HasBefore, HasAfter});
+    LabelTitle.SetCaption(PageTitles.at(CurrentPage));
+    LabelDesc.SetCaption(PageDescriptions.at(CurrentPage));
+    Notebook1.SetActivePage(view.notebook1);
+    Notebook2.SetActivePage(view.notebook2);
+    Notebook3.SetActivePage(view.notebook3);
+    Button1.SetCaption(theme::ToWide(view.caption1));
+    Button2.SetCaption(theme::ToWide(view.caption2));
+    if (view.caption3) Button3.SetCaption(theme::ToWide(view.caption3));
+    if (CurrentPage == kReadyPage) {
+        MemoInstall.Clear();
+        for (const std::string& line : InstallSummary(SystemDir, InstallData)) MemoInstall.AddLine(line);
+    }
+    SetButtons(view.state1, view.state2, view.state3);
+    // Reset from the table just above, so the title goes in afresh each time the page is shown.
+    if (CurrentPage == kReadyPage) FormatWithTitle(LabelDesc);
+}
+
+void TFormMain::SetButtons(int state1, int state2, int state3) {
+    SetButtonState(Button1, state1);
+    SetButtonState(Button2, state2);
+    SetButtonState(Button3, state3);
+}
+
+void TFormMain::Button1Click() {
+    CurrentPage = PreviousPage(CurrentPage, {HasLicense, HasBefore, HasAfter});
+    UpdatePage();
+}
+
+void TFormMain::Button2Click() {
+    // The caption says what the button does.
+    const std::wstring action = Button2.Caption();
+    if (action == L"&Finish") {
+        FinishSetup();
+        return;
+    }
+    if (action == L"&Install") {
+        WizardRunView view(*this);
+        RunInstallation({*PackageStream, InstallData, HasBefore, HasAfter}, view);
+    }
+    CurrentPage = NextPage(CurrentPage, {HasLicense, HasBefore, HasAfter});
+    UpdatePage();
+}
+
+void TFormMain::FinishSetup() {
+    if (cbSetDefault.Checked()) InstallScreenSaver(FormatStr("%s\\%s.scr", {SystemDir, InstallData.Title}));
+    RegisterUninstall(InstallData.Title);
+    Close();
+}
+
+void TFormMain::Button3Click() {
+    const int answer = TeThemeMessage1.MessageDlg(
+        theme::ToWide(kExitQuestion), theme::MsgDlgType::Confirmation, theme::mbYes | theme::mbNo, 0);
+    if (answer == ui::mrYes) Close();
+}
+
+void TFormMain::FormClose(ui::CloseAction&) {
+    if (FormBK) FormBK->Close();
+}
+
+} // namespace ss
