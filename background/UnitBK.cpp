@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "globe/UnitGlobe.h"
+#include "platform/theme/WideText.h"
 #include "platform/ui/Application.h"
 #include "resources/FormBK.h"
 
@@ -11,7 +12,8 @@ namespace ss {
 TFormBK::TFormBK(const TInstallData& installData)
     : Form(FormBKDesc()), LabelCopyright2(Find<ui::Label>("LabelCopyright2")),
       LabelTitle2(Find<ui::Label>("LabelTitle2")), LabelTitle1(Find<ui::Label>("LabelTitle1")),
-      LabelCopyright1(Find<ui::Label>("LabelCopyright1")), InstallData(installData) {
+      LabelCopyright1(Find<ui::Label>("LabelCopyright1")), TeThemeForm1(Find<theme::ThemeForm>("TeThemeForm1")),
+      InstallData(installData) {
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
@@ -20,7 +22,7 @@ TFormBK::TFormBK(const TInstallData& installData)
 
 TFormBK::~TFormBK() = default;
 
-void TFormBK::FormCreate() { SetCaption("Setup - " + InstallData.Title); }
+void TFormBK::FormCreate() { TeThemeForm1.SetCaption(theme::ToWide("Setup - " + InstallData.Title)); }
 
 void TFormBK::FormShow() {
     // The whole screen, not the client area: the far end of the gradient may lie beyond the client edge.
@@ -42,7 +44,17 @@ void TFormBK::FormShow() {
         ui::Application::HandleException(std::current_exception());
     }
 
-    if (ui::Form* wizard = ui::Application::Instance().FindForm("FormMain")) wizard->Show();
+    if (ui::Form* wizard = ui::Application::Instance().FindForm("FormMain")) {
+        BindWizardEngine(*wizard);
+        wizard->Show();
+    }
+}
+
+// The frame follows the wizard's theme. The wizard is made after this window, so the reference to its
+// engine is resolved here, before this window is first seen.
+void TFormBK::BindWizardEngine(ui::Form& wizard) {
+    theme::ThemeEngine& engine = wizard.Find<theme::ThemeEngine>("TeThemeEngine1");
+    if (TeThemeForm1.Engine() != &engine) TeThemeForm1.SetEngine(&engine);
 }
 
 void TFormBK::LoadBackgroundPicture() {

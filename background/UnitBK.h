@@ -9,6 +9,7 @@
 #include "background/UnitBackground.h"
 #include "install/package/InstallData.h"
 #include "platform/graphics/JpegImage.h"
+#include "platform/theme/ThemeForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
 
@@ -30,6 +31,7 @@ public:
     ui::Label& LabelTitle2;
     ui::Label& LabelTitle1;
     ui::Label& LabelCopyright1;
+    theme::ThemeForm& TeThemeForm1;
 
     // The decoded background picture, or null.
     JpegImage* Picture() const noexcept { return BackBitmap.get(); }
@@ -40,6 +42,7 @@ private:
     void FormPaint();
     void FormClose(ui::CloseAction& action);
     void LoadBackgroundPicture();
+    void BindWizardEngine(ui::Form& wizard);
 
     const TInstallData& InstallData;
     std::unique_ptr<TBackground> Background;

@@ -1,5 +1,6 @@
 #include "resources/FormBK.h"
 
+#include "platform/theme/ThemeForm.h"
 #include "platform/ui/Label.h"
 
 namespace ss {
@@ -30,6 +31,20 @@ ComponentDesc LabelRow(const char* name, int left, int top, int width, int heigh
     return row;
 }
 
+// The frame: a tool window without caption buttons, painted straight onto the screen. Its engine is the
+// wizard's, which does not exist yet when this form is built (TFormBK binds it).
+ComponentDesc FrameRow() {
+    ComponentDesc row{};
+    row.name = "TeThemeForm1";
+    row.type = &theme::ThemeForm::Class;
+    row.caption = "FormBK";
+    row.borderIcons = 0;
+    row.frameStyle = FrameStyle::ToolWindow;
+    row.performance = FramePerformance::NoBuffer;
+    row.stayOnTop = false;
+    return row;
+}
+
 } // namespace
 
 const FormDesc& FormBKDesc() {
@@ -52,6 +67,7 @@ const FormDesc& FormBKDesc() {
                      TextAlignment::Left, Anchors::LeftTop),
             LabelRow("LabelCopyright1", 608, 391, 67, 16, "Copyright", LabelFont(-13, clWhite), TextAlignment::Right,
                      Anchors::RightBottom),
+            FrameRow(),
         }};
     return desc;
 }

@@ -12,6 +12,8 @@
 #include "background/UnitBK.h"
 #include "globe/UnitGlobe.h"
 #include "platform/core/Stream.h"
+#include "platform/theme/ThemeEngine.h"
+#include "platform/theme/ThemeForm.h"
 #include "platform/ui/Application.h"
 #include "tests/host/jpeg/JpegTestEncoder.h"
 #include "tests/win/bk/UnmanagedWindows.h"
@@ -57,6 +59,11 @@ ui::FormDesc WizardDesc() {
     desc.clientHeight = 100;
     desc.position = ui::FormPosition::ScreenCenter;
     desc.stayOnTop = true;
+    ui::ComponentDesc engine{};
+    engine.name = "TeThemeEngine1";
+    engine.type = &theme::ThemeEngine::Class;
+    engine.theme = "MetalLuna";
+    desc.components.push_back(engine);
     return desc;
 }
 
@@ -130,6 +137,19 @@ TEST_F(FormBKTest, CaptionAndBothLabelPairsCarryTitleAndCopyright) {
     EXPECT_EQ(bk.LabelCopyright2.Caption(), "(c) 2004 Maker");
     EXPECT_TRUE(IsZoomed(bk.Handle()));
     EXPECT_TRUE(wizard->Showing());
+}
+
+TEST_F(FormBKTest, FrameIsAToolWindowWithoutButtonsThatFollowsTheWizardsTheme) {
+    TFormBK& bk = Create();
+    EXPECT_EQ(bk.TeThemeForm1.Caption(), L"Setup - My Saver");
+    EXPECT_EQ(bk.Frame(), &bk.TeThemeForm1);
+    EXPECT_FALSE(bk.TeThemeForm1.HasCloseBox());
+    EXPECT_FALSE(bk.TeThemeForm1.StayOnTop());
+    EXPECT_TRUE(GetWindowLongA(bk.Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    ShowAndPaint(bk);
+    auto& engine = wizard->Find<theme::ThemeEngine>("TeThemeEngine1");
+    EXPECT_EQ(bk.TeThemeForm1.Engine(), &engine);
+    EXPECT_FALSE(GetWindowLongA(bk.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
 TEST_F(FormBKTest, EmptyTitleLeavesTheCaptionPrefixAlone) {
@@ -216,21 +236,19 @@ TEST_F(FormBKTest, LowByteOfTheDirectionSelectsTheGradient) {
 
 TEST_F(FormBKTest, PictureIsCentredWithTheSignedHalfDifference) {
     // The client size of the maximised window, learnt from a first window.
-    int cw = 0, ch = 0;
-    {
-        TFormBK probe(data);
-        ShowAndPaint(probe);
-        cw = probe.ClientWidth();
-        ch = probe.ClientHeight();
-    }
+    // Shown once without a picture to learn the maximised client size, then again with one.
+    TFormBK& bk = Create();
+    ShowAndPaint(bk);
+    const int cw = bk.ClientWidth(), ch = bk.ClientHeight();
+    bk.Hide();
     data.BackgroundEndColor = 0; // a black background around the picture
     // 101 columns wider (X = -51), 99 rows lower (Y = 49); columns left of 51 red, the rest green.
     WriteFile(PicturePath("bk-wide.jpg"),
               ss::test::EncodeJpeg(cw + 101, ch - 99, [](int x, int) { return x < 51 ? kRed : kGreen; }));
-    TFormBK& bk = Create();
     ShowAndPaint(bk);
     ASSERT_NE(bk.Picture(), nullptr);
     ASSERT_EQ(bk.ClientWidth(), cw);
+    ASSERT_EQ(bk.ClientHeight(), ch);
     const auto shown = Snapshot(bk);
     const int midY = ch / 2;
     EXPECT_TRUE(Near(shown->At(0, midY), kGreen)) << std::hex << shown->At(0, midY);
@@ -241,15 +259,12 @@ TEST_F(FormBKTest, PictureIsCentredWithTheSignedHalfDifference) {
 }
 
 TEST_F(FormBKTest, PictureOfTheClientSizeCoversItFromTheOrigin) {
-    int cw = 0, ch = 0;
-    {
-        TFormBK probe(data);
-        ShowAndPaint(probe);
-        cw = probe.ClientWidth();
-        ch = probe.ClientHeight();
-    }
-    WriteFile(PicturePath("bk-same.jpg"), ss::test::EncodeSolidJpeg(cw, ch, kMagenta));
+    // Shown once without a picture to learn the maximised client size, then again with one.
     TFormBK& bk = Create();
+    ShowAndPaint(bk);
+    const int cw = bk.ClientWidth(), ch = bk.ClientHeight();
+    bk.Hide();
+    WriteFile(PicturePath("bk-same.jpg"), ss::test::EncodeSolidJpeg(cw, ch, kMagenta));
     ShowAndPaint(bk);
     const auto shown = Snapshot(bk);
     // Corners clear of the labels.
