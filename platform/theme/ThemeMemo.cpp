@@ -33,7 +33,9 @@ ThemeMemo::ThemeMemo(const ui::ComponentDesc& desc, ui::BuildContext& context)
                         (desc.readOnly ? ES_READONLY : 0) | (desc.scrollBars == ui::ScrollBars::Vertical ? WS_VSCROLL : 0);
     CreateControlHandle("EDIT", "TTeThemeMemo", WS_EX_CLIENTEDGE, style, "", BoundsRect(), ParentHandle(), NewControlId());
     FontChanged();
-    for (const std::string& line : desc.items) AddLine(line);
+    std::string lines;
+    for (const std::string& line : desc.items) lines += line + "\r\n";
+    SetText(WithCrLf(lines));
 }
 
 void ThemeMemo::LoadFromFile(const std::string& fileName) {
