@@ -1,0 +1,170 @@
+#pragma once
+// The wizard in-process: start-up runs on a setup program made by the package writer (documents into a
+// temporary folder of the test's own, PackageStream at the first install file), then TFormMain is made
+// and shown as start-up makes it. SystemDir points into the test's folder, so the installation run and
+// the summary never touch the real system directory.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "globe/UnitGlobe.h"
+#include "install/Startup.h"
+#include "install/UnitMain.h"
+#include "platform/theme/WideText.h"
+#include "platform/ui/Application.h"
+#include "tools/packagewriter/PackageBytes.h"
+#include "tools/packagewriter/PackageWriter.h"
+
+namespace ss::test {
+
+inline std::string TextOf(HWND window) {
+    std::string text(GetWindowTextLengthA(window) + 1, '\0');
+    text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size())));
+    return text;
+}
+
+// A package with the documents asked for and one small install file; no shortcuts, so that the
+// installation run stays inside SystemDir.
+inline PackageDescription Package(bool license, bool before, bool after) {
+    PackageDescription d;
+    d.header.Title = "My Saver";
+    if (license) {
+        d.header.LicenseFile = "license.txt";
+        d.documents[Document::License] = PackageContent::Bytes("LICENSE\r\nline 2\nline 3");
+    }
+    if (before) {
+        d.header.BeforeFile = "before.txt";
+        d.documents[Document::Before] = PackageContent::Bytes("Read me before.\r\n");
+    }
+    if (after) {
+        d.header.AfterFile = "after.txt";
+        d.documents[Document::After] = PackageContent::Bytes("Read me after.\r\n");
+    }
+    d.files.push_back({"My Saver.scr", PackageContent::Bytes(std::string(20000, 'S'))});
+    return d;
+}
+
+class WizardTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char base[MAX_PATH];
+        GetTempPathA(MAX_PATH, base);
+        root_ = std::string(base) + "ss-wizard-" + std::to_string(GetCurrentProcessId());
+        std::filesystem::remove_all(root_);
+        std::filesystem::create_directories(Temp(""));
+        std::filesystem::create_directories(System(""));
+        SetEnvironmentVariableA("TMP", Temp("").c_str());
+    }
+    void TearDown() override {
+        app_.reset();
+        FormBK = nullptr;
+        PackageStream.reset();
+        SetEnvironmentVariableA("TMP", nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+
+    std::string Temp(const std::string& name) const {
+        return root_ + "\\temp" + (name.empty() ? "" : "\\" + name);
+    }
+    std::string System(const std::string& name) const {
+        return root_ + "\\system" + (name.empty() ? "" : "\\" + name);
+    }
+
+    // Start-up up to the documents in TempDir, with SystemDir in the test's folder.
+    void StartUp(const PackageDescription& d) {
+        app_.reset();
+        FormBK = nullptr;
+        const std::string setup = root_ + "\\setup" + std::to_string(++made_) + ".exe";
+        WriteFileBytes(setup, BuildSetup(std::vector<uint8_t>(1000, 'M'), d));
+        ASSERT_TRUE(OpenPackage(setup));
+        LoadInstallData();
+        WriteDocuments();
+        SystemDir = System("");
+        app_.emplace();
+        app_->SetTitle("Setup");
+    }
+
+    // The wizard as start-up makes it, then shown as the message loop shows it.
+    TFormMain& Open(const PackageDescription& d) {
+        StartUp(d);
+        TFormMain& form = app_->CreateForm<TFormMain>();
+        form.Show();
+        SetForegroundWindow(form.Handle());
+        Pump();
+        return form;
+    }
+
+    ui::Application& App() { return *app_; }
+
+    void Pump() {
+        for (int i = 0; i < 4; ++i) {
+            app_->ProcessMessages();
+            Sleep(5);
+        }
+    }
+
+    // Clicks a button the way the user can: only when it is on the screen and enabled.
+    void Press(theme::ThemeButton& button) {
+        ASSERT_TRUE(IsWindowVisible(button.Handle())) << TextOf(button.Handle());
+        ASSERT_TRUE(IsWindowEnabled(button.Handle())) << TextOf(button.Handle());
+        button.Click();
+        Pump();
+    }
+
+    std::string root_;
+    int made_ = 0;
+    std::optional<ui::Application> app_;
+};
+
+// Answers the next themed message dialog with the given caption from another thread, as a user would:
+// it reads the message and clicks the button with `answer`. Nothing is clicked when no such dialog comes.
+class DialogAnswer {
+public:
+    DialogAnswer(std::string caption, std::string answer, int waitMs = 5000)
+        : thread_([this, caption = std::move(caption), answer = std::move(answer), waitMs] {
+              for (int waited = 0; waited < waitMs && !stop_; waited += 10, Sleep(10)) {
+                  const HWND dialog = FindWindowA("TForm", caption.c_str());
+                  if (!dialog || !IsWindowVisible(dialog)) continue;
+                  // The dialog's thread waits in its modal loop, so its message label can be read.
+                  if (auto* form = dynamic_cast<ui::Form*>(ui::Window::FromHandle(dialog)))
+                      message_ = form->Find<ui::Label>("Message").Caption();
+                  seen_ = true;
+                  PostMessageA(FindWindowExA(dialog, nullptr, "TTeThemeButton", answer.c_str()), BM_CLICK, 0,
+                               0);
+                  return;
+              }
+          }) {}
+    ~DialogAnswer() { Join(); }
+    DialogAnswer(const DialogAnswer&) = delete;
+    DialogAnswer& operator=(const DialogAnswer&) = delete;
+
+    // Stops looking (when nothing was expected to come) and tells what was seen.
+    bool Seen() {
+        stop_ = true;
+        Join();
+        return seen_;
+    }
+    const std::string& Message() {
+        Join();
+        return message_;
+    }
+
+private:
+    void Join() {
+        if (thread_.joinable()) thread_.join();
+    }
+    std::atomic<bool> stop_{false};
+    bool seen_ = false;
+    std::string message_;
+    std::thread thread_;
+};
+
+} // namespace ss::test
