@@ -9,6 +9,13 @@
 
 namespace ss {
 
+namespace {
+
+// Posted by the show handler; handled once this window is on the screen.
+constexpr UINT kActivateWizard = WM_APP + 2;
+
+} // namespace
+
 TFormBK::TFormBK(const TInstallData& installData)
     : Form(FormBKDesc()), LabelCopyright2(Find<ui::Label>("LabelCopyright2")),
       LabelTitle2(Find<ui::Label>("LabelTitle2")), LabelTitle1(Find<ui::Label>("LabelTitle1")),
@@ -44,10 +51,13 @@ void TFormBK::FormShow() {
         ui::Application::HandleException(std::current_exception());
     }
 
-    if (ui::Form* wizard = ui::Application::Instance().FindForm("FormMain")) {
-        BindWizardEngine(*wizard);
-        wizard->Show();
-    }
+    Wizard = ui::Application::Instance().FindForm("FormMain");
+    if (!Wizard) return;
+    BindWizardEngine(*Wizard);
+    Wizard->Show();
+    // Showing this window maximised activates it after this handler; the wizard, which stays in front,
+    // takes the keyboard back once that has happened.
+    PostMessageA(Handle(), kActivateWizard, 0, 0);
 }
 
 // The frame follows the wizard's theme. The wizard is made after this window, so the reference to its
@@ -75,5 +85,17 @@ void TFormBK::FormPaint() {
 }
 
 void TFormBK::FormClose(ui::CloseAction&) { BackBitmap.reset(); }
+
+LRESULT TFormBK::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case kActivateWizard: return OnActivateWizard();
+    default: return Form::HandleMessage(message, wParam, lParam);
+    }
+}
+
+LRESULT TFormBK::OnActivateWizard() {
+    if (Wizard && Wizard->Showing()) SetForegroundWindow(Wizard->Handle());
+    return 0;
+}
 
 } // namespace ss

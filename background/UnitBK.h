@@ -36,6 +36,9 @@ public:
     // The decoded background picture, or null.
     JpegImage* Picture() const noexcept { return BackBitmap.get(); }
 
+protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
 private:
     void FormCreate();
     void FormShow();
@@ -43,10 +46,12 @@ private:
     void FormClose(ui::CloseAction& action);
     void LoadBackgroundPicture();
     void BindWizardEngine(ui::Form& wizard);
+    LRESULT OnActivateWizard();
 
     const TInstallData& InstallData;
     std::unique_ptr<TBackground> Background;
     std::unique_ptr<JpegImage> BackBitmap;
+    ui::Form* Wizard = nullptr; // the wizard once this window has shown it
 };
 
 } // namespace ss

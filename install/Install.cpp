@@ -3,6 +3,7 @@
 
 #include <exception>
 
+#include "background/UnitBK.h"
 #include "graphics/UnitPHOGraphic.h"
 #include "install/Startup.h"
 #include "install/UnitMain.h"
@@ -21,9 +22,7 @@ int ApplicationError(const char* message) {
 }
 
 // The background window behind the wizard. Made before the wizard, so that it is the main window.
-ui::Form* CreateBackgroundWindow(ui::Application&) {
-    return nullptr; // no background window yet
-}
+ui::Form* CreateBackgroundWindow(ui::Application& app) { return &app.CreateForm<TFormBK>(InstallData); }
 
 bool StartQuestionAnsweredYes() {
     const std::string question = "This will install " + InstallData.Title + ". Do you wish to continue?";

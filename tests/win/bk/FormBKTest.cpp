@@ -136,7 +136,18 @@ TEST_F(FormBKTest, CaptionAndBothLabelPairsCarryTitleAndCopyright) {
     EXPECT_EQ(bk.LabelCopyright1.Caption(), "(c) 2004 Maker");
     EXPECT_EQ(bk.LabelCopyright2.Caption(), "(c) 2004 Maker");
     EXPECT_TRUE(IsZoomed(bk.Handle()));
-    EXPECT_TRUE(wizard->Showing());
+}
+
+TEST_F(FormBKTest, WizardStandsInFrontAndHasTheKeyboard) {
+    TFormBK& bk = Create();
+    ShowAndPaint(bk);
+    ASSERT_TRUE(wizard->Showing());
+    EXPECT_TRUE(GetWindowLongA(wizard->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+    bool wizardAbove = false;
+    for (HWND w = GetWindow(bk.Handle(), GW_HWNDPREV); w; w = GetWindow(w, GW_HWNDPREV))
+        wizardAbove = wizardAbove || w == wizard->Handle();
+    EXPECT_TRUE(wizardAbove);
+    EXPECT_EQ(GetActiveWindow(), wizard->Handle()) << "activated after the background came up";
 }
 
 TEST_F(FormBKTest, FrameIsAToolWindowWithoutButtonsThatFollowsTheWizardsTheme) {
