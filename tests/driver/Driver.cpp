@@ -11,8 +11,18 @@ namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);
 
+// In quotes, with line breaks written as \r and \n so that one control takes one line.
 std::string Quoted(const std::string& text) {
-    return "\"" + text + "\"";
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '\r')
+            quoted += "\\r";
+        else if (c == '\n')
+            quoted += "\\n";
+        else
+            quoted += c;
+    }
+    return quoted + "\"";
 }
 
 bool IsButtonClass(const std::string& className) {
@@ -28,10 +38,8 @@ template <class Ready, class Failure> void Driver::PollUntil(Ready ready, Failur
     const auto deadline = std::chrono::steady_clock::now() + timeout_;
     for (;;) {
         Observe();
-        if (ready())
-            return;
-        if (std::chrono::steady_clock::now() >= deadline)
-            throw DriverError(failure());
+        if (ready()) return;
+        if (std::chrono::steady_clock::now() >= deadline) throw DriverError(failure());
         Sleep(static_cast<DWORD>(kPollInterval.count()));
     }
 }
@@ -48,24 +56,20 @@ DWORD Driver::ProcessId() const {
 }
 
 Process& Driver::Program() {
-    if (!process_)
-        throw DriverError("no program started");
+    if (!process_) throw DriverError("no program started");
     return *process_;
 }
 
 HWND Driver::CurrentWindow() const {
-    if (!current_)
-        throw DriverError("no current window: wait for one first");
+    if (!current_) throw DriverError("no current window: wait for one first");
     return current_;
 }
 
 void Driver::Observe() {
-    if (!process_)
-        return;
+    if (!process_) return;
     for (HWND window : VisibleTopLevelWindows(process_->Id())) {
         std::string caption = WindowText(window);
-        if (!IsWindowVisible(window))
-            continue;  // closed while we looked: its caption may have read as empty
+        if (!IsWindowVisible(window)) continue; // closed while we looked: its caption may have read as empty
         if (std::find(seen_.begin(), seen_.end(), caption) == seen_.end())
             seen_.push_back(std::move(caption));
     }
@@ -90,7 +94,9 @@ HWND Driver::WaitForWindow(const std::string& caption, Match match) {
                 }
             return found != nullptr || !program.Running();
         },
-        [&] { return "no window " + Quoted(caption) + " appeared; visible windows: " + VisibleWindowsText(); });
+        [&] {
+            return "no window " + Quoted(caption) + " appeared; visible windows: " + VisibleWindowsText();
+        });
     if (!found)
         throw DriverError("the program ended (exit code " + std::to_string(*program.WaitForExit({})) +
                           ") without showing a window " + Quoted(caption));
@@ -107,9 +113,9 @@ std::string Driver::Describe() const {
         text += " (hidden)";
     text += "\n";
     for (const Control& control : ChildControls(window)) {
-        if (!control.visible)
-            continue;
-        text += "  " + control.className + " " + Quoted(control.text) + (control.enabled ? "" : " (disabled)") + "\n";
+        if (!control.visible) continue;
+        text += "  " + control.className + " " + Quoted(control.text) +
+                (control.enabled ? "" : " (disabled)") + "\n";
     }
     return text;
 }
@@ -118,8 +124,7 @@ void Driver::WaitForText(const std::string& text, Match match) {
     const HWND window = CurrentWindow();
     PollUntil(
         [&] {
-            if (TextMatches(WindowText(window), text, match))
-                return true;
+            if (TextMatches(WindowText(window), text, match)) return true;
             const auto controls = ChildControls(window);
             return std::any_of(controls.begin(), controls.end(), [&](const Control& control) {
                 return control.visible && TextMatches(control.text, text, match);
@@ -137,8 +142,9 @@ void Driver::ClickButton(const std::string& text) {
             std::erase_if(candidates, [&](const Control& control) {
                 return !control.visible || !control.enabled || !TextMatches(control.text, text, Match::Exact);
             });
-            const auto preferred = std::find_if(candidates.begin(), candidates.end(),
-                                                [](const Control& control) { return IsButtonClass(control.className); });
+            const auto preferred =
+                std::find_if(candidates.begin(), candidates.end(),
+                             [](const Control& control) { return IsButtonClass(control.className); });
             if (preferred != candidates.end())
                 button = preferred->handle;
             else if (!candidates.empty())
@@ -146,8 +152,7 @@ void Driver::ClickButton(const std::string& text) {
             return button != nullptr || !IsWindow(window);
         },
         [&] { return "no enabled button " + Quoted(text) + "; " + Describe(); });
-    if (!button)
-        throw DriverError("the window closed before a button " + Quoted(text) + " could be clicked");
+    if (!button) throw DriverError("the window closed before a button " + Quoted(text) + " could be clicked");
     Click(button);
 }
 
@@ -185,7 +190,10 @@ DWORD Driver::WaitForExit() {
     std::optional<DWORD> code;
     try {
         PollUntil([&] { return (code = program.WaitForExit({})).has_value(); },
-                  [&] { return "the program still runs; visible windows: " + VisibleWindowsText() + "; killed it"; });
+                  [&] {
+                      return "the program still runs; visible windows: " + VisibleWindowsText() +
+                             "; killed it";
+                  });
     } catch (const DriverError&) {
         program.Kill();
         throw;

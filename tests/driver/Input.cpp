@@ -37,8 +37,7 @@ Key ParseKey(std::string_view name) {
         {{"ENTER", VK_RETURN}, {"ESC", VK_ESCAPE}, {"TAB", VK_TAB}, {"SPACE", VK_SPACE}}};
     const std::string upper = Upper(name);
     for (const Named& named : kNamed)
-        if (upper == named.name)
-            return {named.virtualKey, false};
+        if (upper == named.name) return {named.virtualKey, false};
     if (upper.size() == 5 && upper.starts_with("ALT+") && std::isalnum(static_cast<unsigned char>(upper[4])))
         return {static_cast<UINT>(upper[4]), true};
     throw DriverError("unknown key \"" + std::string(name) + "\" (Enter, Esc, Tab, Space, Alt+<letter>)");

@@ -11,8 +11,7 @@ namespace {
 constexpr UINT kKilledExitCode = 0xDEAD;
 
 bool SameName(const std::string& entry, const std::string& name) {
-    if (entry.size() <= name.size() || entry[name.size()] != '=')
-        return false;
+    if (entry.size() <= name.size() || entry[name.size()] != '=') return false;
     return std::equal(name.begin(), name.end(), entry.begin(), [](char a, char b) {
         return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
     });
@@ -31,8 +30,7 @@ std::string EnvironmentBlock(const std::vector<std::pair<std::string, std::strin
         entries.push_back(name + "=" + value);
     }
     std::string block;
-    for (const std::string& entry : entries)
-        block.append(entry).push_back('\0');
+    for (const std::string& entry : entries) block.append(entry).push_back('\0');
     block.push_back('\0');
     return block;
 }
@@ -41,11 +39,9 @@ std::string EnvironmentBlock(const std::vector<std::pair<std::string, std::strin
 
 Process Process::Start(const std::string& program, const LaunchOptions& options) {
     std::string commandLine = "\"" + program + "\"";
-    if (!options.arguments.empty())
-        commandLine += " " + options.arguments;
+    if (!options.arguments.empty()) commandLine += " " + options.arguments;
     std::string environment;
-    if (!options.environment.empty())
-        environment = EnvironmentBlock(options.environment);
+    if (!options.environment.empty()) environment = EnvironmentBlock(options.environment);
 
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -58,8 +54,7 @@ Process Process::Start(const std::string& program, const LaunchOptions& options)
 }
 
 Process::~Process() {
-    if (handle_)
-        Kill();
+    if (handle_) Kill();
 }
 
 bool Process::Running() const {
@@ -75,8 +70,7 @@ std::optional<DWORD> Process::WaitForExit(std::chrono::milliseconds timeout) con
 }
 
 void Process::Kill() {
-    if (!Running())
-        return;
+    if (!Running()) return;
     TerminateProcess(handle_.get(), kKilledExitCode);
     WaitForSingleObject(handle_.get(), 5000);
 }

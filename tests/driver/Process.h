@@ -18,8 +18,8 @@ struct HandleCloser {
 using UniqueHandle = std::unique_ptr<void, HandleCloser>;
 
 struct LaunchOptions {
-    std::string arguments;  // appended to the quoted program path
-    std::vector<std::pair<std::string, std::string>> environment;  // overrides of the driver's own
+    std::string arguments;                                        // appended to the quoted program path
+    std::vector<std::pair<std::string, std::string>> environment; // overrides of the driver's own
 };
 
 class Process {

@@ -48,12 +48,13 @@ void SaveScreenshot(HWND window, const std::string& path) {
     std::unique_ptr<HDC__, DcDeleter> memory(CreateCompatibleDC(screen.get()));
     std::unique_ptr<void, GdiObjectDeleter> bitmap(CreateCompatibleBitmap(screen.get(), width, height));
     if (!screen || !memory || !bitmap || width <= 0 || height <= 0)
-        throw DriverError("cannot take a screenshot of " + std::to_string(width) + "x" + std::to_string(height));
+        throw DriverError("cannot take a screenshot of " + std::to_string(width) + "x" +
+                          std::to_string(height));
 
     BITMAPINFOHEADER header{};
     header.biSize = sizeof header;
     header.biWidth = width;
-    header.biHeight = height;  // bottom-up, as BMP files store it
+    header.biHeight = height; // bottom-up, as BMP files store it
     header.biPlanes = 1;
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
@@ -69,15 +70,14 @@ void SaveScreenshot(HWND window, const std::string& path) {
         throw DriverError("cannot read the screenshot's pixels");
 
     BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;  // "BM"
+    file.bfType = 0x4D42; // "BM"
     file.bfOffBits = sizeof file + sizeof header;
     file.bfSize = file.bfOffBits + header.biSizeImage;
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(&file), sizeof file);
     out.write(reinterpret_cast<const char*>(&header), sizeof header);
     out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-    if (!out.flush())
-        throw DriverError("cannot write the screenshot " + path);
+    if (!out.flush()) throw DriverError("cannot write the screenshot " + path);
 }
 
 } // namespace ss::ui

@@ -30,8 +30,7 @@ void StartProgram(Driver& driver, const std::string& argument, std::ostream& out
     std::string rest;
     if (argument.starts_with('"')) {
         const size_t close = argument.find('"', 1);
-        if (close == std::string::npos)
-            throw DriverError("unclosed quote in \"" + argument + "\"");
+        if (close == std::string::npos) throw DriverError("unclosed quote in \"" + argument + "\"");
         program = argument.substr(1, close - 1);
         rest = argument.substr(close + 1);
     } else {
@@ -73,7 +72,9 @@ constexpr std::array<Verb, 14> kVerbs{{
          }
      }},
     {"expect", Argument::Required,
-     [](Driver& driver, const std::string& argument, std::ostream&) { driver.WaitForText(argument, Match::Exact); }},
+     [](Driver& driver, const std::string& argument, std::ostream&) {
+         driver.WaitForText(argument, Match::Exact);
+     }},
     {"expect-part", Argument::Required,
      [](Driver& driver, const std::string& argument, std::ostream&) {
          driver.WaitForText(argument, Match::Substring);
@@ -84,8 +85,10 @@ constexpr std::array<Verb, 14> kVerbs{{
      [](Driver& driver, const std::string& argument, std::ostream&) { driver.PressKey(argument); }},
     {"focus", Argument::Required,
      [](Driver& driver, const std::string& argument, std::ostream&) { driver.WaitForFocus(argument); }},
-    {"close", Argument::None, [](Driver& driver, const std::string&, std::ostream&) { driver.CloseWindow(); }},
-    {"gone", Argument::None, [](Driver& driver, const std::string&, std::ostream&) { driver.WaitUntilGone(); }},
+    {"close", Argument::None,
+     [](Driver& driver, const std::string&, std::ostream&) { driver.CloseWindow(); }},
+    {"gone", Argument::None,
+     [](Driver& driver, const std::string&, std::ostream&) { driver.WaitUntilGone(); }},
     {"shot", Argument::Required,
      [](Driver& driver, const std::string& argument, std::ostream& out) {
          SaveScreenshot(driver.Current(), argument);
@@ -102,15 +105,13 @@ constexpr std::array<Verb, 14> kVerbs{{
 
 const Verb* FindVerb(const std::string& name) {
     for (const Verb& verb : kVerbs)
-        if (name == verb.name)
-            return &verb;
+        if (name == verb.name) return &verb;
     return nullptr;
 }
 
 std::string Trimmed(const std::string& text) {
     const size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
+    if (first == std::string::npos) return {};
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
@@ -129,14 +130,12 @@ std::vector<Step> ParseSteps(const std::vector<std::string>& lines) {
     std::vector<Step> steps;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string line = Trimmed(lines[i]);
-        if (line.empty() || line.starts_with('#'))
-            continue;
+        if (line.empty() || line.starts_with('#')) continue;
         const size_t space = line.find(' ');
         Step step{line.substr(0, space), space == std::string::npos ? "" : Trimmed(line.substr(space + 1))};
         const Verb* verb = FindVerb(step.verb);
         const std::string where = "step " + std::to_string(i + 1) + " \"" + line + "\": ";
-        if (!verb)
-            throw DriverError(where + "unknown step");
+        if (!verb) throw DriverError(where + "unknown step");
         if (verb->argument == Argument::Required && step.argument.empty())
             throw DriverError(where + "needs an argument");
         if (verb->argument == Argument::None && !step.argument.empty())
@@ -146,15 +145,15 @@ std::vector<Step> ParseSteps(const std::vector<std::string>& lines) {
     return steps;
 }
 
-bool RunSteps(Driver& driver, const std::vector<Step>& steps, std::ostream& out, const std::string& failureShot) {
+bool RunSteps(Driver& driver, const std::vector<Step>& steps, std::ostream& out,
+              const std::string& failureShot) {
     for (const Step& step : steps) {
         out << "> " << step.verb << (step.argument.empty() ? "" : " " + step.argument) << "\n";
         try {
             FindVerb(step.verb)->run(driver, step.argument, out);
         } catch (const DriverError& error) {
             out << "  FAILED: " << error.what() << "\n";
-            if (!failureShot.empty())
-                SaveFailureShot(failureShot, out);
+            if (!failureShot.empty()) SaveFailureShot(failureShot, out);
             return false;
         }
     }

@@ -14,7 +14,9 @@ BOOL CALLBACK AddVisibleWindowOfProcess(HWND window, LPARAM context) {
     auto& search = *reinterpret_cast<WindowSearch*>(context);
     DWORD owner = 0;
     GetWindowThreadProcessId(window, &owner);
-    if (owner == search.processId && IsWindowVisible(window))
+    RECT area;
+    if (owner == search.processId && IsWindowVisible(window) && GetWindowRect(window, &area) &&
+        !IsRectEmpty(&area))
         search.found.push_back(window);
     return TRUE;
 }
@@ -61,16 +63,15 @@ std::vector<Control> ChildControls(HWND window) {
     std::vector<Control> controls;
     controls.reserve(handles.size());
     for (HWND handle : handles)
-        controls.push_back(
-            {handle, ClassName(handle), WindowText(handle), IsWindowVisible(handle) != 0, IsWindowEnabled(handle) != 0});
+        controls.push_back({handle, ClassName(handle), WindowText(handle), IsWindowVisible(handle) != 0,
+                            IsWindowEnabled(handle) != 0});
     return controls;
 }
 
 std::string StripAccelerators(std::string_view text) {
     std::string shown;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size())
-            ++i;
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
         shown.push_back(text[i]);
     }
     return shown;

@@ -23,7 +23,8 @@ struct Control {
 std::string WindowText(HWND window);
 std::string ClassName(HWND window);
 
-// The visible top-level windows of a process, topmost first.
+// The top-level windows of a process that a user can see, topmost first: visible and not of zero size
+// (a zero-size window that only owns a task-bar button shows nothing).
 std::vector<HWND> VisibleTopLevelWindows(DWORD processId);
 // Every descendant control of a window (controls inside panels and pages too), in Z order.
 std::vector<Control> ChildControls(HWND window);

@@ -17,11 +17,9 @@ constexpr int kBadScript = 2;
 
 std::vector<std::string> ReadLines(const std::string& path) {
     std::ifstream in(path);
-    if (!in)
-        throw ss::ui::DriverError("cannot read the script " + path);
+    if (!in) throw ss::ui::DriverError("cannot read the script " + path);
     std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
@@ -46,7 +44,8 @@ int main(int argc, char** argv) {
         }
         const auto steps = ss::ui::ParseSteps(lines);
         if (steps.empty())
-            throw ss::ui::DriverError("usage: uidriver [--script <file>] [--shot-on-failure <file.bmp>] [step ...]");
+            throw ss::ui::DriverError(
+                "usage: uidriver [--script <file>] [--shot-on-failure <file.bmp>] [step ...]");
 
         ss::ui::Driver driver;
         bool ok = ss::ui::RunSteps(driver, steps, std::cout, failureShot);

@@ -38,12 +38,16 @@ TEST(TextMatching, ComparesAsWrittenAndAsShown) {
         bool matches;
     };
     const Case cases[] = {
-        {"&Yes", "&Yes", Match::Exact, true},     {"&Yes", "Yes", Match::Exact, true},
-        {"Yes", "&Yes", Match::Exact, true},      {"E&xit 7", "Exit 7", Match::Exact, true},
+        {"&Yes", "&Yes", Match::Exact, true},
+        {"&Yes", "Yes", Match::Exact, true},
+        {"Yes", "&Yes", Match::Exact, true},
+        {"E&xit 7", "Exit 7", Match::Exact, true},
         {"Fish && Chips", "Fish & Chips", Match::Exact, true},
-        {"&Yes", "Ye", Match::Exact, false},      {"&Yes", "Ye", Match::Substring, true},
+        {"&Yes", "Ye", Match::Exact, false},
+        {"&Yes", "Ye", Match::Substring, true},
         {"Cannot create file C:\\a&b", "C:\\a&b", Match::Substring, true},
-        {"No", "Yes", Match::Substring, false},   {"", "", Match::Exact, true},
+        {"No", "Yes", Match::Substring, false},
+        {"", "", Match::Exact, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(TextMatches(c.actual, c.wanted, c.match), c.matches) << c.actual << " / " << c.wanted;
@@ -89,7 +93,8 @@ TEST_F(DriverTest, WaitsForALateWindowAndReadsItsControls) {
 
 TEST_F(DriverTest, ClicksButtonsByTextWithAndWithoutAccelerator) {
     StartApp();
-    for (const auto& [button, label] : {std::pair{"Yes", "Yes clicked"}, {"No", "No clicked"}, {"&Yes", "Yes clicked"}}) {
+    for (const auto& [button, label] :
+         {std::pair{"Yes", "Yes clicked"}, {"No", "No clicked"}, {"&Yes", "Yes clicked"}}) {
         driver.ClickButton(button);
         driver.WaitForText(label);
     }
@@ -103,8 +108,8 @@ TEST_F(DriverTest, KeysReachTheFocusedControl) {
         {"key Esc", "expect No clicked"},
         {"key Tab", "focus No", "key Space", "expect No clicked"},
         // Ask opens a modal box whose default button is Yes.
-        {"key Tab", "focus No", "key Tab", "focus Ask", "key Space", "wait Question", "focus Yes", "key Enter", "gone",
-         "wait Driver Test Window", "expect Answer Yes"},
+        {"key Tab", "focus No", "key Tab", "focus Ask", "key Space", "wait Question", "focus Yes",
+         "key Enter", "gone", "wait Driver Test Window", "expect Answer Yes"},
     };
     for (const auto& steps : cases) {
         StartApp();
@@ -121,7 +126,7 @@ TEST_F(DriverTest, AltLetterPressesTheMarkedButton) {
 
 TEST_F(DriverTest, ModalBoxDoesNotHoldTheDriver) {
     StartApp();
-    driver.ClickButton("Ask");  // the box's own message loop runs until it is answered
+    driver.ClickButton("Ask"); // the box's own message loop runs until it is answered
     driver.WaitForWindow("Question");
     driver.WaitForText("Do you agree?");
     driver.ClickButton("No");
@@ -146,7 +151,8 @@ TEST_F(DriverTest, ProgramWithoutWindowReportsItsExitCode) {
         driver.WaitForWindow(kWindow);
         FAIL() << "a window of an ended program was found";
     } catch (const DriverError& error) {
-        EXPECT_STREQ(error.what(), "the program ended (exit code 42) without showing a window \"Driver Test Window\"");
+        EXPECT_STREQ(error.what(),
+                     "the program ended (exit code 42) without showing a window \"Driver Test Window\"");
     }
 }
 
@@ -165,10 +171,12 @@ TEST_F(DriverTest, TimeoutsFireAndSayWhatWasThere) {
     };
     expectFailure([&] { driver.WaitForWindow("Nothing"); },
                   "no window \"Nothing\" appeared; visible windows: \"Driver Test Window\"");
-    expectFailure([&] { driver.ClickButton("Maybe"); }, "no enabled button \"Maybe\"; window \"Driver Test Window\"");
+    expectFailure([&] { driver.ClickButton("Maybe"); },
+                  "no enabled button \"Maybe\"; window \"Driver Test Window\"");
     expectFailure([&] { driver.WaitForText("Done"); }, "no text \"Done\" shown;");
     expectFailure([&] { driver.WaitUntilGone(); }, "the window is still there;");
-    expectFailure([&] { driver.WaitForExit(); }, "the program still runs; visible windows: \"Driver Test Window\"; killed it");
+    expectFailure([&] { driver.WaitForExit(); },
+                  "the program still runs; visible windows: \"Driver Test Window\"; killed it");
     EXPECT_FALSE(driver.ProgramRunning());
 }
 
@@ -202,8 +210,7 @@ TEST_F(DriverTest, ScreenshotIsABitmapOfTheWindow) {
     ASSERT_TRUE(in);
     const auto distinct = [&] {
         for (unsigned char byte : pixels)
-            if (byte != pixels.front())
-                return true;
+            if (byte != pixels.front()) return true;
         return false;
     };
     EXPECT_TRUE(distinct()) << "a blank picture: the window was not captured";
@@ -214,13 +221,14 @@ TEST_F(DriverTest, ScreenshotIsABitmapOfTheWindow) {
 TEST(ScriptRun, PrintsWhatItSeesAndStopsAtTheFirstFailure) {
     Driver driver(2s);
     std::ostringstream out;
-    EXPECT_FALSE(RunSteps(driver,
-                          ParseSteps({"start \"" + kTestApp + "\" --delay 100", "wait Driver Test Window", "list",
-                                      "click &Yes", "expect Yes clicked", "timeout 300", "click Never",
-                                      "close"}),
-                          out));
+    EXPECT_FALSE(
+        RunSteps(driver,
+                 ParseSteps({"start \"" + kTestApp + "\" --delay 100", "wait Driver Test Window", "list",
+                             "click &Yes", "expect Yes clicked", "timeout 300", "click Never", "close"}),
+                 out));
     const std::string log = out.str();
-    EXPECT_NE(log.find("> wait Driver Test Window\n  window \"Driver Test Window\"\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("> wait Driver Test Window\n  window \"Driver Test Window\"\n"), std::string::npos)
+        << log;
     EXPECT_NE(log.find("> list\n  window \"Driver Test Window\" (DriverTestApp)\n    Static \"Ready\"\n"),
               std::string::npos)
         << log;
@@ -236,8 +244,8 @@ TEST(ConsoleProgram, ExitCodeTellsHowTheScriptWent) {
     };
     const Case cases[] = {
         {start + " \"wait Driver Test Window\" \"click Exit 7\" \"exit 7\"", 0},
-        {start + " \"wait Driver Test Window\" close \"exit 4\"", 1},   // it ends with 3
-        {start + " \"wait Driver Test Window\"", 1},                     // left running
+        {start + " \"wait Driver Test Window\" close \"exit 4\"", 1}, // it ends with 3
+        {start + " \"wait Driver Test Window\"", 1},                  // left running
         {start + " \"timeout 300\" \"wait Another Window\"", 1},
         {start + " \"frobnicate\"", 2},
         {"", 2},

@@ -30,8 +30,9 @@ void OnCommand(HWND window, int id) {
     case IDOK: SetWindowTextA(label, "Yes clicked"); break;
     case IDCANCEL: SetWindowTextA(label, "No clicked"); break;
     case kAsk:
-        SetWindowTextA(label, MessageBoxA(window, "Do you agree?", "Question", MB_YESNO) == IDYES ? "Answer Yes"
-                                                                                                 : "Answer No");
+        SetWindowTextA(label, MessageBoxA(window, "Do you agree?", "Question", MB_YESNO) == IDYES
+                                  ? "Answer Yes"
+                                  : "Answer No");
         break;
     case kExit7:
         DestroyWindow(window);
@@ -62,24 +63,22 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
-    if (std::strncmp(commandLine, "--exit ", 7) == 0)
-        return std::atoi(commandLine + 7);
+    if (std::strncmp(commandLine, "--exit ", 7) == 0) return std::atoi(commandLine + 7);
     if (std::strcmp(commandLine, "--hang") == 0)
-        for (;;)
-            Sleep(1000);
-    if (std::strncmp(commandLine, "--delay ", 8) == 0)
-        Sleep(static_cast<DWORD>(std::atoi(commandLine + 8)));
+        for (;;) Sleep(1000);
+    if (std::strncmp(commandLine, "--delay ", 8) == 0) Sleep(static_cast<DWORD>(std::atoi(commandLine + 8)));
 
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = WindowProc;
-    windowClass.cbWndExtra = DLGWINDOWEXTRA;  // a dialog's keyboard handling: Tab, Enter, Esc, Alt+letter
+    windowClass.cbWndExtra = DLGWINDOWEXTRA; // a dialog's keyboard handling: Tab, Enter, Esc, Alt+letter
     windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = "DriverTestApp";
     RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(WS_EX_CONTROLPARENT, "DriverTestApp", "Driver Test Window",
-                                  WS_OVERLAPPEDWINDOW, 100, 100, 300, 180, nullptr, nullptr, instance, nullptr);
+    HWND window =
+        CreateWindowExA(WS_EX_CONTROLPARENT, "DriverTestApp", "Driver Test Window", WS_OVERLAPPEDWINDOW, 100,
+                        100, 300, 180, nullptr, nullptr, instance, nullptr);
     ShowWindow(window, SW_SHOW);
     SetFocus(GetDlgItem(window, IDOK));
 

@@ -1,0 +1,249 @@
+// The installation run end to end: the real Install.exe with a package appended, driven from the start
+// question to Finish as a user would; afterwards the files, the program copy, the shortcuts, the Explorer
+// window, the uninstall entry and the install log as Windows shows them.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "globe/UnitGlobe.h"
+#include "platform/system/ComApartment.h"
+#include "tests/driver/WindowQuery.h"
+#include "tests/e2e/installrun/WizardRun.h"
+#include "tests/win/installrun/LinkReader.h"
+#include "tools/packagewriter/PackageBytes.h"
+
+using namespace ss;
+using installrun::LinkFields;
+using installrun::ReadLink;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string Text(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+Lines LogLines(const std::string& path) {
+    const std::string text = Text(path);
+    Lines lines;
+    for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+std::string Pattern(size_t size, unsigned seed) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 251 + seed) & 0xFF);
+    return bytes;
+}
+
+std::string RegistryText(const std::string& key, const char* name) {
+    char value[1024] = {};
+    DWORD size = sizeof value;
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+        return "(missing)";
+    return value;
+}
+
+// Top-level windows of other processes whose caption mentions `text` (the Explorer window).
+std::vector<HWND> OtherWindowsShowing(const std::string& text, DWORD except) {
+    struct Search {
+        std::string text;
+        DWORD except;
+        std::vector<HWND> found;
+    } search{text, except, {}};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(context);
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process != s.except && IsWindowVisible(window) &&
+                ui::WindowText(window).find(s.text) != std::string::npos)
+                s.found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// One setup program per test, a temporary folder of its own for its documents, and whatever an
+// installation of `title` leaves in the shared system folders removed before and after.
+class InstallE2E : public testing::Test {
+protected:
+    explicit InstallE2E(std::string title) : title_(std::move(title)) {}
+
+    void SetUp() override {
+        system_ = GetSystemDir();
+        group_ = GetProgramsDir() + "\\" + title_;
+        desktopLink_ = GetDesktopDir() + "\\" + title_ + ".lnk";
+        CleanUp();
+    }
+    void TearDown() override { CleanUp(); }
+
+    void CleanUp() {
+        std::error_code ignored;
+        for (const char* extension : {".scr", ".exe", ".dat", ".ico", ".log"})
+            std::filesystem::remove_all(System(title_ + extension), ignored);
+        std::filesystem::remove(System("readme.txt"), ignored);
+        std::filesystem::remove_all(group_, ignored);
+        std::filesystem::remove(desktopLink_, ignored);
+        RegDeleteKeyA(HKEY_LOCAL_MACHINE, UninstallKey().c_str());
+    }
+
+    std::string System(const std::string& name) const { return system_ + "\\" + name; }
+    std::string Group(const std::string& name) const { return group_ + "\\" + name; }
+    std::string UninstallKey() const { return "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + title_; }
+
+    PackageDescription Description() const {
+        PackageDescription d;
+        d.header.Title = title_;
+        d.header.DesktopLinkName = title_;
+        d.files = {{title_ + ".scr", PackageContent::Bytes(Pattern(40000, 1))},
+                   {title_ + ".dat", PackageContent::Bytes(Pattern(16385, 2))}};
+        return d;
+    }
+
+    // Starts the setup program with TMP and TEMP in a folder of its own.
+    void Start(const PackageDescription& description) {
+        const std::string setup = scratch_ / ("setup" + std::to_string(++setups_) + ".exe");
+        e2e::MakeSetup(setup, description);
+        std::filesystem::create_directories(Temp());
+        driver_.Start(setup, {.environment = {{"TMP", Temp()}, {"TEMP", Temp()}}});
+    }
+    std::string Temp() const { return scratch_ / "temp"; }
+
+    ComApartment apartment_;
+    std::string title_, system_, group_, desktopLink_;
+    e2e::TempFolder scratch_{"installrun"};
+    int setups_ = 0;
+    ui::Driver driver_;
+};
+
+class FullInstall : public InstallE2E {
+protected:
+    FullInstall() : InstallE2E("E2E Full Saver") {}
+};
+
+TEST_F(FullInstall, FromTheStartQuestionToFinishWithEverySwitchOn) {
+    PackageDescription d = Description();
+    TInstallData& h = d.header;
+    h.Url = "www.example.com";
+    h.LicenseFile = "license.txt";
+    h.BeforeFile = "before.txt";
+    h.AfterFile = "after.txt";
+    h.IconFile = "saver.ico";
+    h.ShowBackground = h.CreateStartMenuGroup = h.CreateWebLink = h.CreateRunLink = h.CreateConfigureLink = 1;
+    h.CreateUninstallLink = h.CreateReadme = h.CreateDesktopIcon = 1;
+    h.BackgroundStartColor = 0x00800000;
+    d.documents = {{Document::License, PackageContent::Bytes("Licence\r\n")},
+                   {Document::Before, PackageContent::Bytes("Before\r\n")},
+                   {Document::After, PackageContent::Bytes("After\r\n")},
+                   {Document::Icon, PackageContent::Bytes(Pattern(766, 3))}};
+    Start(d);
+    e2e::GoToReadyPage(driver_, h);
+    e2e::Install(driver_, h, std::chrono::seconds(60));
+    // The group opened in an Explorer window of its own.
+    const std::vector<HWND> explorer = OtherWindowsShowing(title_, driver_.ProcessId());
+    EXPECT_FALSE(explorer.empty());
+    for (HWND window : explorer) PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(e2e::Finish(driver_, h, false), 0u);
+
+    const std::string scr = System(title_ + ".scr"), exe = System(title_ + ".exe"), dat = System(title_ + ".dat"),
+                      icon = System(title_ + ".ico"), readme = System("readme.txt");
+    EXPECT_EQ(Text(scr), Pattern(40000, 1));
+    EXPECT_EQ(Text(dat), Pattern(16385, 2));
+    EXPECT_EQ(Text(exe), Pattern(40000, 1));
+    EXPECT_EQ(Text(readme), "Before\r\n");
+    EXPECT_EQ(Text(icon), Pattern(766, 3));
+    EXPECT_EQ(LogLines(System(title_ + ".log")),
+              (Lines{scr, dat, exe, Group(title_ + " on the Web.lnk"), Group("Run " + title_ + ".lnk"),
+                     Group("Configure " + title_ + ".lnk"), Group("Uninstall " + title_ + ".lnk"), readme,
+                     Group("Readme.lnk"), "folder", group_, icon, desktopLink_}));
+
+    const std::vector<std::pair<std::string, LinkFields>> links = {
+        {Group("Run " + title_ + ".lnk"), {scr, "/s", "Run Screensaver", scr, 0}},
+        {Group("Configure " + title_ + ".lnk"), {exe, "/C", "Configure Screensaver", exe, 2}},
+        {Group("Uninstall " + title_ + ".lnk"), {exe, "/U", "Uninstall Screensaver", exe, 1}},
+        {Group("Readme.lnk"), {readme, "", "Readme", readme, 0}},
+        {desktopLink_, {exe, "/S", "Run Screensaver", icon, 0}},
+    };
+    for (const auto& [file, fields] : links) EXPECT_EQ(ReadLink(file), fields) << file;
+    EXPECT_EQ(ReadLink(Group(title_ + " on the Web.lnk")).description, "on the web");
+
+    EXPECT_EQ(RegistryText(UninstallKey(), "DisplayName"), title_);
+    EXPECT_EQ(RegistryText(UninstallKey(), "UninstallString"), "\"" + scr + "\" u");
+    // Start-up removed its documents again.
+    EXPECT_TRUE(std::filesystem::is_empty(Temp()));
+}
+
+class BusyInstall : public InstallE2E {
+protected:
+    BusyInstall() : InstallE2E("E2E Busy Saver") {}
+};
+
+// A second installation while the screensaver of the first is running (held open without sharing):
+// the .scr is skipped without a word, the rest replaced, and Finish still writes the uninstall entry.
+TEST_F(BusyInstall, SecondInstallSkipsTheRunningScreensaverAndReplacesTheRest) {
+    PackageDescription first = Description();
+    Start(first);
+    e2e::GoToReadyPage(driver_, first.header);
+    e2e::Install(driver_, first.header, std::chrono::seconds(60));
+    ASSERT_EQ(e2e::Finish(driver_, first.header, false), 0u);
+    RegDeleteKeyA(HKEY_LOCAL_MACHINE, UninstallKey().c_str());
+
+    const std::string scr = System(title_ + ".scr");
+    const std::unique_ptr<void, decltype(&CloseHandle)> running(
+        CreateFileA(scr.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), &CloseHandle);
+    ASSERT_NE(running.get(), INVALID_HANDLE_VALUE);
+    PackageDescription second = Description();
+    second.files = {{title_ + ".scr", PackageContent::Bytes("new screensaver")},
+                    {title_ + ".dat", PackageContent::Bytes("new data")}};
+    Start(second);
+    e2e::GoToReadyPage(driver_, second.header);
+    e2e::Install(driver_, second.header, std::chrono::seconds(60));
+    EXPECT_EQ(e2e::Finish(driver_, second.header, false), 0u);
+
+    EXPECT_EQ(Text(scr), Pattern(40000, 1));
+    EXPECT_EQ(Text(System(title_ + ".dat")), "new data");
+    EXPECT_EQ(LogLines(System(title_ + ".log")), (Lines{System(title_ + ".dat"), System(title_ + ".exe")}));
+    EXPECT_EQ(RegistryText(UninstallKey(), "DisplayName"), title_);
+}
+
+class NoLogInstall : public InstallE2E {
+protected:
+    NoLogInstall() : InstallE2E("E2E Nolog Saver") {}
+};
+
+// The log cannot be created: the error box of the application, nothing copied, the wizard left on its
+// page with every button disabled, and only the close box still ends it.
+TEST_F(NoLogInstall, LogThatCannotBeCreatedStopsTheRunWithTheButtonsDisabled) {
+    const std::string log = System(title_ + ".log");
+    std::filesystem::create_directory(log);
+    const PackageDescription d = Description();
+    Start(d);
+    e2e::GoToReadyPage(driver_, d.header);
+    driver_.ClickButton("&Install");
+
+    driver_.WaitForWindow("Setup");
+    driver_.WaitForText("Cannot create the install log " + log + ":", ui::Match::Substring);
+    driver_.ClickButton("OK");
+    const HWND wizard = driver_.WaitForWindow("Setup - " + title_);
+    driver_.WaitForText("Ready to Install");
+    for (const ui::Control& control : ui::ChildControls(wizard)) {
+        for (const char* button : {"< &Back", "&Install", "&Cancel"})
+            if (control.text == button) EXPECT_FALSE(control.enabled) << button;
+    }
+    driver_.CloseWindow();
+    EXPECT_EQ(driver_.WaitForExit(), 0u);
+    EXPECT_FALSE(Exists(System(title_ + ".scr")));
+    EXPECT_FALSE(Exists(System(title_ + ".exe")));
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "tests/e2e/installrun/WizardRun.h"
+
+#include <filesystem>
+
+#include "tests/driver/DriverError.h"
+#include "tests/driver/HostPath.h"
+#include "tests/driver/WindowQuery.h"
+
+namespace ss::e2e {
+
+namespace {
+
+constexpr const char* kSetDefault = "Set as Windows default Screen Saver.";
+constexpr const char* kFinishText = "Click Finish to exit Setup.";
+constexpr const char* kAfterText = "When you are ready to continue with Setup. Click Next.";
+
+std::string TempPath() {
+    char buffer[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, buffer);
+    return buffer;
+}
+
+HWND ControlShowing(HWND window, const std::string& text) {
+    for (const ui::Control& control : ui::ChildControls(window))
+        if (control.visible && ui::TextMatches(control.text, text, ui::Match::Exact)) return control.handle;
+    throw ui::DriverError("no control \"" + text + "\"");
+}
+
+} // namespace
+
+std::string InstallExePath() { return ui::WindowsPathOf(SS_INSTALL_EXE); }
+
+TempFolder::TempFolder(const std::string& label)
+    : path_(TempPath() + "ss-e2e-" + label + "-" + std::to_string(GetCurrentProcessId())) {
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directory(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+void MakeSetup(const std::string& path, const PackageDescription& description) {
+    WriteSetupProgram(InstallExePath(), path, description);
+}
+
+void GoToReadyPage(ui::Driver& driver, const TInstallData& header) {
+    driver.WaitForWindow("Information");
+    driver.ClickButton("&Yes");
+    driver.WaitForWindow("Setup - " + header.Title);
+    driver.ClickButton("&Next >");
+    if (!header.LicenseFile.empty()) {
+        driver.WaitForText("License Agreement");
+        driver.ClickButton("&Yes");
+    }
+    if (!header.BeforeFile.empty()) {
+        driver.WaitForText("Infromation");
+        driver.ClickButton("&Next >");
+    }
+    driver.WaitForText("Ready to Install");
+}
+
+std::chrono::duration<double> Install(ui::Driver& driver, const TInstallData& header,
+                                      std::chrono::milliseconds limit) {
+    const auto timeout = driver.Timeout();
+    driver.SetTimeout(limit);
+    const auto start = std::chrono::steady_clock::now();
+    driver.ClickButton("&Install");
+    // The wizard changes the page only when the run has returned.
+    driver.WaitForText(header.AfterFile.empty() ? kFinishText : kAfterText);
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    driver.SetTimeout(timeout);
+    return took;
+}
+
+DWORD Finish(ui::Driver& driver, const TInstallData& header, bool setDefault) {
+    if (!header.AfterFile.empty()) {
+        driver.WaitForText(kAfterText);
+        driver.ClickButton("&Next >");
+    }
+    driver.WaitForText(kFinishText);
+    const HWND box = ControlShowing(driver.Current(), kSetDefault);
+    if ((SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != setDefault) driver.ClickButton(kSetDefault);
+    driver.ClickButton("&Finish");
+    return driver.WaitForExit();
+}
+
+} // namespace ss::e2e

@@ -1,0 +1,48 @@
+#pragma once
+// The real setup program driven through its wizard as a user installs with it: shared by the end-to-end
+// installation scenarios and the install benchmark.
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/driver/Driver.h"
+#include "tools/packagewriter/PackageWriter.h"
+
+namespace ss::e2e {
+
+// Install.exe of this build, as a Windows path.
+std::string InstallExePath();
+
+// A new folder under the temporary folder, removed with everything in it afterwards.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& label);
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
+
+private:
+    std::string path_;
+};
+
+// Install.exe with the package appended, written to `path`.
+void MakeSetup(const std::string& path, const PackageDescription& description);
+
+// Answers the start question with Yes and goes forward through the pages the header announces to
+// "Ready to install".
+void GoToReadyPage(ui::Driver& driver, const TInstallData& header);
+
+// Clicks "&Install" and waits until the run has ended and the next page shows; returns how long that
+// took. Waits `limit` at most.
+std::chrono::duration<double> Install(ui::Driver& driver, const TInstallData& header,
+                                      std::chrono::milliseconds limit);
+
+// From the page after the run to the final page; leaves the default-screensaver box ticked or clears
+// it, clicks "&Finish" and returns the exit code.
+DWORD Finish(ui::Driver& driver, const TInstallData& header, bool setDefault);
+
+} // namespace ss::e2e

@@ -1,0 +1,54 @@
+#include "tests/e2e/support/Scenario.h"
+
+#include <sstream>
+
+#include "tests/driver/DriverError.h"
+#include "tests/driver/Script.h"
+
+namespace ss::e2e {
+namespace {
+
+constexpr const char* kProgramName = "setup.exe";
+constexpr const char* kTempFolderName = "temp";
+constexpr std::string_view kTempPlaceholder = "{temp}";
+
+std::vector<std::string> WithTempFolder(std::vector<std::string> steps, const std::string& tempFolder) {
+    for (std::string& step : steps)
+        for (size_t at = step.find(kTempPlaceholder); at != std::string::npos;
+             at = step.find(kTempPlaceholder, at + tempFolder.size()))
+            step.replace(at, kTempPlaceholder.size(), tempFolder);
+    return steps;
+}
+
+} // namespace
+
+Outcome RunScenario(const Scenario& scenario) {
+    ScratchFolder scratch(scenario.name);
+    const std::string program = scratch / kProgramName;
+    const std::string tempFolder = scratch / kTempFolderName;
+    MakeSetupProgram(program, scenario.setup);
+    CreateDirectoryA(tempFolder.c_str(), nullptr);
+    FillFolder(tempFolder, scenario.tempBefore);
+
+    const auto steps = ui::ParseSteps(WithTempFolder(scenario.steps, tempFolder));
+
+    Outcome outcome;
+    std::ostringstream log;
+    ui::Driver driver;
+    try {
+        driver.Start(program, {{}, {{"TMP", tempFolder}, {"TEMP", tempFolder}}});
+        outcome.stepsPassed = ui::RunSteps(driver, steps, log);
+        outcome.exitCode = driver.WaitForExit();
+    } catch (const ui::DriverError& error) {
+        log << "FAILED: " << error.what() << "\n";
+    }
+    outcome.windows = driver.SeenWindows();
+    outcome.tempAfter = ListFolder(tempFolder);
+    outcome.strayFiles = ListFolder(scratch.Path());
+    outcome.strayFiles.erase(kProgramName);
+    outcome.strayFiles.erase(std::string(kTempFolderName) + "\\");
+    outcome.log = log.str();
+    return outcome;
+}
+
+} // namespace ss::e2e

@@ -1,0 +1,27 @@
+#pragma once
+// Setup programs for the scenarios: the real Install.exe with a package appended, as the authoring
+// tool makes them.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tools/packagewriter/PackageWriter.h"
+
+namespace ss::e2e {
+
+// Makes the whole setup program's bytes from the stub (the bytes of Install.exe).
+using SetupBuilder = std::function<std::vector<uint8_t>(const std::vector<uint8_t>& stub)>;
+
+// The program under test, as a Windows path.
+std::string InstallExePath();
+
+// The stub as it is: a program without a package.
+SetupBuilder StubOnly();
+// The stub with the package the description makes.
+SetupBuilder WithPackage(PackageDescription description);
+
+// Writes the setup program that `builder` makes to `path`.
+void MakeSetupProgram(const std::string& path, const SetupBuilder& builder);
+
+} // namespace ss::e2e

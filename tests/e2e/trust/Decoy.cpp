@@ -1,0 +1,19 @@
+// A stand-in for a system DLL, planted beside a setup program by the decoy test. Loaded, it leaves a file
+// named after itself ("version.dll.loaded") in the folder that SS_DECOY_MARKS names, and does nothing else.
+#include <windows.h>
+
+#include <string>
+
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+    if (reason != DLL_PROCESS_ATTACH) return TRUE;
+    char folder[MAX_PATH];
+    char path[MAX_PATH];
+    const DWORD folderLength = GetEnvironmentVariableA("SS_DECOY_MARKS", folder, MAX_PATH);
+    const DWORD pathLength = GetModuleFileNameA(module, path, MAX_PATH);
+    if (folderLength == 0 || folderLength >= MAX_PATH || pathLength == 0 || pathLength >= MAX_PATH) return TRUE;
+    const std::string file(path, pathLength);
+    const std::string mark = std::string(folder) + "\\" + file.substr(file.find_last_of('\\') + 1) + ".loaded";
+    const HANDLE handle = CreateFileA(mark.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    return TRUE;
+}

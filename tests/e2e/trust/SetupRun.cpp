@@ -1,0 +1,44 @@
+#include "tests/e2e/trust/SetupRun.h"
+
+#include <algorithm>
+
+#include "tests/driver/Process.h"
+#include "tests/driver/WindowQuery.h"
+
+namespace ss::test {
+
+RunResult RunDeclining(const std::string& program, const std::string& tempDir,
+                       std::vector<std::pair<std::string, std::string>> environment,
+                       std::chrono::milliseconds timeout) {
+    environment.push_back({"TMP", tempDir});
+    environment.push_back({"TEMP", tempDir});
+    ui::Process process = ui::Process::Start(program, {{}, environment});
+
+    RunResult result;
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        if (const auto code = process.WaitForExit(std::chrono::milliseconds(100))) {
+            result.exitCode = *code;
+            return result;
+        }
+        if (std::chrono::steady_clock::now() > deadline) {
+            process.Kill();
+            result.timedOut = true;
+            return result;
+        }
+        for (HWND window : ui::VisibleTopLevelWindows(process.Id())) {
+            const std::string caption = ui::WindowText(window);
+            if (std::find(result.windows.begin(), result.windows.end(), caption) == result.windows.end())
+                result.windows.push_back(caption);
+            PostMessageA(window, WM_CLOSE, 0, 0);
+        }
+    }
+}
+
+std::string WindowsPath(const std::string& unixPath) {
+    std::string path = "Z:" + unixPath;
+    std::replace(path.begin(), path.end(), '/', '\\');
+    return path;
+}
+
+} // namespace ss::test

@@ -1,0 +1,27 @@
+#pragma once
+// Runs a program under test as a user who declines everything: each window it shows is closed with the
+// close box (for the start question that is "not Yes", for an error box its only answer) until it ends.
+#include <windows.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ss::test {
+
+struct RunResult {
+    DWORD exitCode = 0;
+    bool timedOut = false;            // killed after the timeout
+    std::vector<std::string> windows; // captions of the windows closed, first sighting first
+};
+
+// `tempDir` becomes the program's TMP and TEMP; `environment` adds further variables for it alone.
+RunResult RunDeclining(const std::string& program, const std::string& tempDir,
+                       std::vector<std::pair<std::string, std::string>> environment = {},
+                       std::chrono::milliseconds timeout = std::chrono::seconds(20));
+
+// "Z:" + the Unix path with backslashes: how Wine names a file of the build tree.
+std::string WindowsPath(const std::string& unixPath);
+
+} // namespace ss::test
