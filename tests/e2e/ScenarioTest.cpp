@@ -74,11 +74,11 @@ SetupBuilder CutInTheLicence() {
 const std::string kQuestion = "Information";
 const std::string kWizard = "Setup - My Saver";
 
-// The start question, answered by clicking, by key or by closing the box.
+// The start question, answered by clicking, by key (Yes is the default button, No the cancel button)
+// or by closing the box.
 const std::vector<std::string> kAnswerYes = {"wait " + kQuestion, "click Yes"};
 const std::vector<std::string> kAnswerNo = {"wait " + kQuestion, "click No"};
-const std::vector<std::string> kAnswerEnter = {"wait " + kQuestion, "focus Yes",
-                                               "key Enter"}; // Yes is the default
+const std::vector<std::string> kAnswerEnter = {"wait " + kQuestion, "focus Yes", "key Enter"};
 const std::vector<std::string> kAnswerEsc = {"wait " + kQuestion, "key Esc"};
 const std::vector<std::string> kCloseQuestion = {"wait " + kQuestion, "close"};
 
