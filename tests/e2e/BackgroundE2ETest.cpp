@@ -1,0 +1,136 @@
+// The background window on the real setup program: it covers the screen behind the wizard, the wizard
+// stands in front with the keyboard, both close together, and a picture that cannot be decoded is
+// reported without keeping the wizard away.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tests/driver/Driver.h"
+#include "tests/driver/DriverError.h"
+#include "tests/driver/Script.h"
+#include "tests/e2e/support/ScratchFolder.h"
+#include "tests/e2e/support/SetupProgram.h"
+#include "tests/host/jpeg/JpegTestEncoder.h"
+#include "tests/win/bk/UnmanagedWindows.h"
+
+using namespace ss;
+using namespace ss::e2e;
+
+namespace {
+
+constexpr const char* kProgramName = "setup-bk.exe";
+const std::string kTitle = "Backdrop Saver";
+const std::string kCaption = "Setup - " + kTitle;
+const std::string kLicenseText = "Licence\r\nUse it kindly.\r\n";
+
+std::string AsString(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+// A package with a background, a licence and a background picture of the given bytes.
+PackageDescription BackgroundPackage(const std::string& pictureBytes) {
+    PackageDescription package;
+    package.header.Title = kTitle;
+    package.header.Copyright = "Copyright (c) 2004 Maker";
+    package.header.ShowBackground = 1;
+    package.header.BackgroundStartColor = 0x00400000;
+    package.header.BackgroundEndColor = 0x00FFC080;
+    package.header.BackgroundDirection = 2;
+    package.header.LicenseFile = "License.txt";
+    package.header.HasBackgroundImage = 1;
+    package.header.BackgroundImageFile = "Back.jpg";
+    package.documents = {{Document::License, PackageContent::Bytes(kLicenseText)},
+                         {Document::Picture, PackageContent::Bytes(pictureBytes)}};
+    package.files = {{kTitle + ".scr", PackageContent::Bytes("MZ saver")}};
+    return package;
+}
+
+// One run of a setup program in a scratch folder with its own temporary folder.
+class SetupRun {
+public:
+    SetupRun(const std::string& label, PackageDescription package) : scratch_(label) {
+        MakeSetupProgram(Program(), WithPackage(std::move(package)));
+        CreateDirectoryA(Temp().c_str(), nullptr);
+        // Wine without a window manager would not keep the background maximised (UnmanagedWindows.h).
+        test::UseUnmanagedWindows(kProgramName);
+        driver_.Start(Program(), {{}, {{"TMP", Temp()}, {"TEMP", Temp()}}});
+    }
+
+    std::string Program() const { return scratch_ / kProgramName; }
+    std::string Temp() const { return scratch_ / "temp"; }
+    ui::Driver& Driver() { return driver_; }
+    std::string Log() const { return log_.str(); }
+
+    bool Steps(const std::vector<std::string>& lines) {
+        return ui::RunSteps(driver_, ui::ParseSteps(lines), log_);
+    }
+
+private:
+    ScratchFolder scratch_;
+    ui::Driver driver_;
+    std::ostringstream log_;
+};
+
+bool HasControl(HWND window, const std::string& text) {
+    for (const ui::Control& c : ui::ChildControls(window))
+        if (c.visible && ui::TextMatches(c.text, text, ui::Match::Exact)) return true;
+    return false;
+}
+
+// The two windows of the setup program, front first: the wizard with its buttons, then the background
+// over the whole screen as a tool window, with the wizard active.
+void ExpectWizardInFrontOfTheBackground(DWORD processId) {
+    std::vector<HWND> windows;
+    for (HWND w : ui::VisibleTopLevelWindows(processId))
+        if (ui::WindowText(w) == kCaption) windows.push_back(w);
+    ASSERT_EQ(windows.size(), 2u);
+    const HWND wizard = windows[0], background = windows[1];
+    EXPECT_TRUE(HasControl(wizard, "&Next >"));
+    EXPECT_FALSE(HasControl(background, "&Next >"));
+    EXPECT_EQ(GetForegroundWindow(), wizard);
+    RECT r{};
+    GetWindowRect(background, &r);
+    EXPECT_EQ(r.left, 0);
+    EXPECT_EQ(r.top, 0);
+    EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
+    EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+    EXPECT_TRUE(GetWindowLongA(background, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+}
+
+const std::vector<std::string> kStartAnsweredYes = {"wait Information", "click Yes", "wait " + kCaption,
+                                                    "expect &Next >"};
+
+} // namespace
+
+TEST(BackgroundE2E, CancelClosesWizardAndBackgroundAndDeletesTheDocuments) {
+    SetupRun run("bk_cancel", BackgroundPackage(AsString(test::EncodeSolidJpeg(64, 48, 0x0000FF))));
+    ASSERT_TRUE(run.Steps(kStartAnsweredYes)) << run.Log();
+    EXPECT_EQ(ListFolder(run.Temp()).size(), 2u) << "licence and picture written";
+    ExpectWizardInFrontOfTheBackground(run.Driver().ProcessId());
+    EXPECT_TRUE(run.Steps({"click Cancel", "wait Confirm", "click No", "wait " + kCaption, "expect &Next >"}))
+        << run.Log();
+    EXPECT_EQ(ui::VisibleTopLevelWindows(run.Driver().ProcessId()).size(), 2u) << "No leaves both windows";
+    EXPECT_TRUE(run.Steps({"click Cancel", "wait Confirm", "click Yes", "exit 0"})) << run.Log();
+    EXPECT_EQ(ListFolder(run.Temp()), FolderListing{}) << "documents deleted";
+}
+
+TEST(BackgroundE2E, FinishClosesWizardAndBackground) {
+    SetupRun run("bk_finish", BackgroundPackage(AsString(test::EncodeSolidJpeg(64, 48, 0x00FF00))));
+    std::vector<std::string> steps = kStartAnsweredYes;
+    steps.insert(steps.end(), {"click Next >", "expect &Yes", "click Yes", "expect &Install", "click Install",
+                               "expect &Finish", "click Set as Windows default Screen Saver.", "click Finish",
+                               "exit 0"});
+    EXPECT_TRUE(run.Steps(steps)) << run.Log();
+    EXPECT_EQ(ListFolder(run.Temp()), FolderListing{}) << "documents deleted";
+}
+
+// Deliberately unlike an error in the show handler: the wizard still comes, without the picture.
+TEST(BackgroundE2E, DamagedPictureIsReportedAndTheWizardStillComes) {
+    SetupRun run("bk_damaged", BackgroundPackage(std::string("\xFF\xD8\xFF\xE0 not a picture", 20)));
+    EXPECT_TRUE(run.Steps({"wait Information", "click Yes", "wait Setup", "expect-part JPEG error #", "click OK",
+                           "wait " + kCaption, "expect &Next >"}))
+        << run.Log();
+    ExpectWizardInFrontOfTheBackground(run.Driver().ProcessId());
+    EXPECT_TRUE(run.Steps({"click Cancel", "wait Confirm", "click Yes", "exit 0"})) << run.Log();
+    EXPECT_EQ(ListFolder(run.Temp()), FolderListing{}) << "documents deleted, the picture among them";
+}
