@@ -31,13 +31,11 @@ int main(int argc, char** argv) {
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string argument = argv[i];
-            if ((argument == "--script" || argument == "--shot-on-failure") && i + 1 < argc) {
-                if (argument == "--script") {
-                    const auto file = ReadLines(argv[++i]);
-                    lines.insert(lines.end(), file.begin(), file.end());
-                } else {
-                    failureShot = argv[++i];
-                }
+            if (argument == "--script" && i + 1 < argc) {
+                const auto file = ReadLines(argv[++i]);
+                lines.insert(lines.end(), file.begin(), file.end());
+            } else if (argument == "--shot-on-failure" && i + 1 < argc) {
+                failureShot = argv[++i];
             } else {
                 lines.push_back(argument);
             }

@@ -238,6 +238,11 @@ TEST(ScriptRun, PrintsWhatItSeesAndStopsAtTheFirstFailure) {
 
 TEST(ConsoleProgram, ExitCodeTellsHowTheScriptWent) {
     const std::string start = "\"start \\\"" + kTestApp + "\\\"\"";
+    char temp[MAX_PATH];
+    GetTempPathA(MAX_PATH, temp);
+    const std::string script = std::string(temp) + "driver_test_script.txt";
+    std::ofstream(script) << "# steps of a file, after those of the arguments\nwait Driver Test Window\n\n"
+                             "key Alt+X\nexit 7\n";
     struct Case {
         std::string arguments;
         DWORD exitCode;
@@ -247,13 +252,25 @@ TEST(ConsoleProgram, ExitCodeTellsHowTheScriptWent) {
         {start + " \"wait Driver Test Window\" close \"exit 4\"", 1}, // it ends with 3
         {start + " \"wait Driver Test Window\"", 1},                  // left running
         {start + " \"timeout 300\" \"wait Another Window\"", 1},
+        {start + " --script \"" + script + "\"", 0},
         {start + " \"frobnicate\"", 2},
+        {"--script \"" + script + ".missing\"", 2},
         {"", 2},
     };
     for (const Case& c : cases) {
         Process program = Process::Start(WindowsPathOf(SS_UIDRIVER_EXE), {c.arguments, {}});
         EXPECT_EQ(program.WaitForExit(60s), c.exitCode) << c.arguments;
     }
+    DeleteFileA(script.c_str());
+
+    const std::string shot = std::string(temp) + "driver_test_failure.bmp";
+    Process failing = Process::Start(WindowsPathOf(SS_UIDRIVER_EXE),
+                                     {"--shot-on-failure \"" + shot + "\" " + start +
+                                          " \"timeout 300\" \"wait Driver Test Window\" \"expect Gone\"",
+                                      {}});
+    EXPECT_EQ(failing.WaitForExit(60s), 1u);
+    EXPECT_NE(GetFileAttributesA(shot.c_str()), INVALID_FILE_ATTRIBUTES) << "no screenshot of the failure";
+    DeleteFileA(shot.c_str());
 }
 
 } // namespace
