@@ -13,7 +13,6 @@
 #include "tests/e2e/support/ScratchFolder.h"
 #include "tests/e2e/support/SetupProgram.h"
 #include "tests/host/jpeg/JpegTestEncoder.h"
-#include "tests/win/bk/UnmanagedWindows.h"
 
 using namespace ss;
 using namespace ss::e2e;
@@ -51,8 +50,6 @@ public:
     SetupRun(const std::string& label, PackageDescription package) : scratch_(label) {
         MakeSetupProgram(Program(), WithPackage(std::move(package)));
         CreateDirectoryA(Temp().c_str(), nullptr);
-        // Wine without a window manager would not keep the background maximised (UnmanagedWindows.h).
-        test::UseUnmanagedWindows(kProgramName);
         driver_.Start(Program(), {{}, {{"TMP", Temp()}, {"TEMP", Temp()}}});
     }
 

@@ -16,7 +16,6 @@
 #include "platform/theme/ThemeForm.h"
 #include "platform/ui/Application.h"
 #include "tests/host/jpeg/JpegTestEncoder.h"
-#include "tests/win/bk/UnmanagedWindows.h"
 #include "tests/win/ui/UiTestSupport.h"
 
 using namespace ss;
@@ -24,13 +23,6 @@ using ss::ui::test::BoxWatcher;
 using ss::ui::test::PixelSurface;
 
 namespace {
-
-// Before any window exists: see UnmanagedWindows.h.
-class UnmanagedWindowsEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { ss::test::UseUnmanagedWindows(ss::test::OwnExeName()); }
-};
-const auto* const unmanaged = ::testing::AddGlobalTestEnvironment(new UnmanagedWindowsEnvironment);
 
 constexpr uint32_t kRed = 0x0000FF, kGreen = 0x00FF00, kMagenta = 0xFF00FF; // 0x00BBGGRR
 
