@@ -19,8 +19,8 @@ constexpr UINT kActivateWizard = WM_APP + 2;
 TFormBK::TFormBK(const TInstallData& installData)
     : Form(FormBKDesc()), LabelCopyright2(Find<ui::Label>("LabelCopyright2")),
       LabelTitle2(Find<ui::Label>("LabelTitle2")), LabelTitle1(Find<ui::Label>("LabelTitle1")),
-      LabelCopyright1(Find<ui::Label>("LabelCopyright1")), TeThemeForm1(Find<theme::ThemeForm>("TeThemeForm1")),
-      InstallData(installData) {
+      LabelCopyright1(Find<ui::Label>("LabelCopyright1")),
+      TeThemeForm1(Find<theme::ThemeForm>("TeThemeForm1")), InstallData(installData) {
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
@@ -29,11 +29,14 @@ TFormBK::TFormBK(const TInstallData& installData)
 
 TFormBK::~TFormBK() = default;
 
-void TFormBK::FormCreate() { TeThemeForm1.SetCaption(theme::ToWide("Setup - " + InstallData.Title)); }
+void TFormBK::FormCreate() {
+    TeThemeForm1.SetCaption(theme::ToWide("Setup - " + InstallData.Title));
+}
 
 void TFormBK::FormShow() {
     // The whole screen, not the client area: the far end of the gradient may lie beyond the client edge.
-    Background = std::make_unique<TBackground>(Canvas(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    Background =
+        std::make_unique<TBackground>(Canvas(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     Background->SetStartColor(static_cast<COLORREF>(InstallData.BackgroundStartColor));
     Background->SetEndColor(static_cast<COLORREF>(InstallData.BackgroundEndColor));
     Background->SetDirection(static_cast<TGradientDirection>(InstallData.BackgroundDirection & 0xFF));
@@ -84,7 +87,9 @@ void TFormBK::FormPaint() {
     }
 }
 
-void TFormBK::FormClose(ui::CloseAction&) { BackBitmap.reset(); }
+void TFormBK::FormClose(ui::CloseAction&) {
+    BackBitmap.reset();
+}
 
 LRESULT TFormBK::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

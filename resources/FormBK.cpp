@@ -10,7 +10,9 @@ using namespace ss::ui;
 namespace {
 
 // Bold "MS Sans Serif" at a character height of `height` pixels (negative: without internal leading).
-FontDesc LabelFont(int height, Color color) { return {.name = "MS Sans Serif", .height = height, .bold = true, .color = color}; }
+FontDesc LabelFont(int height, Color color) {
+    return {.name = "MS Sans Serif", .height = height, .bold = true, .color = color};
+}
 
 // A transparent, self-sizing label; the captions are placeholders that FormShow replaces.
 ComponentDesc LabelRow(const char* name, int left, int top, int width, int height, const char* caption,
@@ -59,14 +61,14 @@ const FormDesc& FormBKDesc() {
         .font = {.name = "MS Sans Serif", .height = -11},
         .windowState = WindowState::Maximized,
         .components = {
-            LabelRow("LabelCopyright2", 609, 392, 67, 16, "Copyright", LabelFont(-13, clBlack), TextAlignment::Right,
-                     Anchors::RightBottom),
+            LabelRow("LabelCopyright2", 609, 392, 67, 16, "Copyright", LabelFont(-13, clBlack),
+                     TextAlignment::Right, Anchors::RightBottom),
             LabelRow("LabelTitle2", 8, 8, 54, 29, "Title", LabelFont(-24, clWindowText), TextAlignment::Left,
                      Anchors::LeftTop),
             LabelRow("LabelTitle1", 6, 6, 54, 29, "Title", LabelFont(-24, RGBColor(255, 255, 117)),
                      TextAlignment::Left, Anchors::LeftTop),
-            LabelRow("LabelCopyright1", 608, 391, 67, 16, "Copyright", LabelFont(-13, clWhite), TextAlignment::Right,
-                     Anchors::RightBottom),
+            LabelRow("LabelCopyright1", 608, 391, 67, 16, "Copyright", LabelFont(-13, clWhite),
+                     TextAlignment::Right, Anchors::RightBottom),
             FrameRow(),
         }};
     return desc;

@@ -24,7 +24,9 @@ const std::string kTitle = "Backdrop Saver";
 const std::string kCaption = "Setup - " + kTitle;
 const std::string kLicenseText = "Licence\r\nUse it kindly.\r\n";
 
-std::string AsString(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string AsString(const std::vector<uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 // A package with a background, a licence and a background picture of the given bytes.
 PackageDescription BackgroundPackage(const std::string& pictureBytes) {
@@ -114,9 +116,9 @@ TEST(BackgroundE2E, CancelClosesWizardAndBackgroundAndDeletesTheDocuments) {
 TEST(BackgroundE2E, FinishClosesWizardAndBackground) {
     SetupRun run("bk_finish", BackgroundPackage(AsString(test::EncodeSolidJpeg(64, 48, 0x00FF00))));
     std::vector<std::string> steps = kStartAnsweredYes;
-    steps.insert(steps.end(), {"click Next >", "expect &Yes", "click Yes", "expect &Install", "click Install",
-                               "expect &Finish", "click Set as Windows default Screen Saver.", "click Finish",
-                               "exit 0"});
+    steps.insert(steps.end(),
+                 {"click Next >", "expect &Yes", "click Yes", "expect &Install", "click Install",
+                  "expect &Finish", "click Set as Windows default Screen Saver.", "click Finish", "exit 0"});
     EXPECT_TRUE(run.Steps(steps)) << run.Log();
     EXPECT_EQ(ListFolder(run.Temp()), FolderListing{}) << "documents deleted";
 }
@@ -124,8 +126,8 @@ TEST(BackgroundE2E, FinishClosesWizardAndBackground) {
 // Deliberately unlike an error in the show handler: the wizard still comes, without the picture.
 TEST(BackgroundE2E, DamagedPictureIsReportedAndTheWizardStillComes) {
     SetupRun run("bk_damaged", BackgroundPackage(std::string("\xFF\xD8\xFF\xE0 not a picture", 20)));
-    EXPECT_TRUE(run.Steps({"wait Information", "click Yes", "wait Setup", "expect-part JPEG error #", "click OK",
-                           "wait " + kCaption, "expect &Next >"}))
+    EXPECT_TRUE(run.Steps({"wait Information", "click Yes", "wait Setup", "expect-part JPEG error #",
+                           "click OK", "wait " + kCaption, "expect &Next >"}))
         << run.Log();
     ExpectWizardInFrontOfTheBackground(run.Driver().ProcessId());
     EXPECT_TRUE(run.Steps({"click Cancel", "wait Confirm", "click Yes", "exit 0"})) << run.Log();

@@ -27,12 +27,15 @@ namespace {
 constexpr uint32_t kRed = 0x0000FF, kGreen = 0x00FF00, kMagenta = 0xFF00FF; // 0x00BBGGRR
 
 // 0x00RRGGBB as PixelSurface reads it, from 0x00BBGGRR.
-uint32_t Rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+uint32_t Rgb(COLORREF c) {
+    return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
 
 bool Near(uint32_t rgb, COLORREF expected, int tolerance = 24) {
     const uint32_t e = Rgb(expected);
     for (int shift : {0, 8, 16})
-        if (std::abs(static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((e >> shift) & 0xFF)) > tolerance)
+        if (std::abs(static_cast<int>((rgb >> shift) & 0xFF) - static_cast<int>((e >> shift) & 0xFF)) >
+            tolerance)
             return false;
     return true;
 }
@@ -177,7 +180,8 @@ TEST_F(FormBKTest, ShadowsLieBehindAndBelowTheirTexts) {
 }
 
 TEST_F(FormBKTest, CopyrightLabelsKeepTheirDistancesWhenMaximisedAndWhenLonger) {
-    for (const char* copyright : {"(c)", "Copyright (c) 2004 by a maker with a very long name indeed, all rights kept"}) {
+    for (const char* copyright :
+         {"(c)", "Copyright (c) 2004 by a maker with a very long name indeed, all rights kept"}) {
         data.Copyright = copyright;
         TFormBK bk(data);
         // The bottom distances depend on the font's height; the anchors keep whatever the design gives.
@@ -215,7 +219,8 @@ TEST_F(FormBKTest, GradientSpansTheScreenFromTheClientOrigin) {
 
     const int x = bk.ClientWidth() / 2; // clear of the labels
     for (int y = 0; y < bk.ClientHeight(); ++y) ASSERT_EQ(shown->At(x, y), reference.At(x, y)) << "row " << y;
-    EXPECT_LT(shown->At(x, bk.ClientHeight() - 1) & 0xFF, 255u) << "the end colour lies beyond the client area";
+    EXPECT_LT(shown->At(x, bk.ClientHeight() - 1) & 0xFF, 255u)
+        << "the end colour lies beyond the client area";
 }
 
 TEST_F(FormBKTest, DirectionAboveThreeLeavesTheWindowsOwnBackground) {
@@ -224,7 +229,8 @@ TEST_F(FormBKTest, DirectionAboveThreeLeavesTheWindowsOwnBackground) {
     ShowAndPaint(bk);
     const auto shown = Snapshot(bk);
     const uint32_t own = Rgb(ui::ColorToRGB(bk.GetColor()));
-    for (int x : {0, bk.ClientWidth() / 2, bk.ClientWidth() - 1}) EXPECT_EQ(shown->At(x, bk.ClientHeight() / 2), own);
+    for (int x : {0, bk.ClientWidth() / 2, bk.ClientWidth() - 1})
+        EXPECT_EQ(shown->At(x, bk.ClientHeight() / 2), own);
 }
 
 TEST_F(FormBKTest, LowByteOfTheDirectionSelectsTheGradient) {
