@@ -16,7 +16,7 @@
 namespace ss {
 
 // Left (or top) of a picture centred in a client extent: the signed difference halved toward minus
-// infinity, so a picture one pixel wider than odd loses its extra column on the left.
+// infinity, so a picture wider by an odd number loses the extra column on the left (101: 51 and 50).
 constexpr std::int32_t CentredPictureOffset(std::int32_t clientExtent, std::int32_t pictureExtent) {
     return (clientExtent - pictureExtent) >> 1;
 }
