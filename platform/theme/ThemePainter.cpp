@@ -64,7 +64,9 @@ void FillGradient(HDC dc, const RECT& r, Color from, Color to, bool vertical) {
          static_cast<COLOR16>(GetBValue(b) << 8), 0},
     };
     GRADIENT_RECT g{0, 1};
-    GradientFill(dc, v, 2, &g, 1, vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
+    // gdi32 rather than msimg32: msimg32 is not a known DLL, so a static import of it would be looked for
+    // beside the setup program first.
+    GdiGradientFill(dc, v, 2, &g, 1, vertical ? GRADIENT_FILL_RECT_V : GRADIENT_FILL_RECT_H);
 }
 
 void DrawButtonFace(HDC dc, const RECT& r, const ThemeStyle& s, const ButtonState& st, int dpi) {
