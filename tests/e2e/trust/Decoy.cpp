@@ -1,10 +1,11 @@
 // A stand-in for a system DLL, planted beside a setup program by the decoy test. Loaded, it leaves a file
-// named after itself ("version.dll.loaded") in the folder that SS_DECOY_MARKS names, and does nothing else.
+// named after itself in the folder that SS_DECOY_MARKS names, and does nothing else: "version.dll.static"
+// when it was loaded to resolve imports at process start, "version.dll.dynamic" when loaded later.
 #include <windows.h>
 
 #include <string>
 
-BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
+BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     char folder[MAX_PATH];
     char path[MAX_PATH];
@@ -12,7 +13,9 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID) {
     const DWORD pathLength = GetModuleFileNameA(module, path, MAX_PATH);
     if (folderLength == 0 || folderLength >= MAX_PATH || pathLength == 0 || pathLength >= MAX_PATH) return TRUE;
     const std::string file(path, pathLength);
-    const std::string mark = std::string(folder) + "\\" + file.substr(file.find_last_of('\\') + 1) + ".loaded";
+    // The loader passes a non-null `reserved` for the static loads of process start.
+    const std::string mark = std::string(folder) + "\\" + file.substr(file.find_last_of('\\') + 1) +
+                             (reserved ? ".static" : ".dynamic");
     const HANDLE handle = CreateFileA(mark.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
     return TRUE;

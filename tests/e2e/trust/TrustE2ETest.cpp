@@ -2,15 +2,19 @@
 // nothing at all, a sound one writes only to the temporary folder, DLLs planted beside it are never
 // loaded, and a signed copy starts exactly like the unsigned one.
 #include <windows.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
-#include <iostream>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "tests/e2e/trust/DecoyNames.h"
 #include "tests/e2e/trust/FileTree.h"
@@ -25,6 +29,43 @@ namespace {
 
 const std::string kInstallExe = WindowsPath(SS_INSTALL_EXE);
 const std::string kTrustBin = WindowsPath(SS_TRUST_BIN);
+
+std::string Lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The names of the DLLs a program imports, in lower case, from its import directory.
+std::vector<std::string> ImportedDlls(const std::string& program) {
+    const std::vector<uint8_t> image = ReadFileBytes(program);
+    const auto at = [&](size_t offset, size_t size) {
+        if (offset > image.size() || size > image.size() - offset) throw std::runtime_error("cut PE file");
+        return image.data() + offset;
+    };
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(at(0, sizeof(IMAGE_DOS_HEADER)));
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(at(dos->e_lfanew, sizeof(IMAGE_NT_HEADERS32)));
+    const auto* sections = reinterpret_cast<const IMAGE_SECTION_HEADER*>(
+        at(dos->e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt->FileHeader.SizeOfOptionalHeader,
+           sizeof(IMAGE_SECTION_HEADER) * nt->FileHeader.NumberOfSections));
+    const auto fileOffset = [&](DWORD rva) -> size_t {
+        for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i) {
+            const IMAGE_SECTION_HEADER& s = sections[i];
+            if (rva >= s.VirtualAddress && rva < s.VirtualAddress + s.SizeOfRawData)
+                return rva - s.VirtualAddress + s.PointerToRawData;
+        }
+        throw std::runtime_error("RVA outside the sections");
+    };
+    std::vector<std::string> names;
+    const DWORD directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+    for (size_t d = fileOffset(directory);; d += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+        const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(at(d, sizeof(IMAGE_IMPORT_DESCRIPTOR)));
+        if (entry->Name == 0) break;
+        std::string dll;
+        for (size_t i = fileOffset(entry->Name); i < image.size() && image[i] != 0; ++i) dll += static_cast<char>(image[i]);
+        names.push_back(Lower(dll));
+    }
+    return names;
+}
 
 std::string FileText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -65,8 +106,13 @@ protected:
         return path.string();
     }
 
-    // Drive C: and the work folder, without the program's temporary folder.
-    FileTree Snapshot() const { return SnapshotFiles({"C:\\", work_}, {Temp()}); }
+    // Drive C: and the work folder, without the program's temporary folder, and without the templates
+    // folder, which Wine links to the Linux home folder and so shares with everything else on the machine.
+    FileTree Snapshot() const {
+        char templates[MAX_PATH] = {};
+        SHGetFolderPathA(nullptr, CSIDL_TEMPLATES, nullptr, SHGFP_TYPE_CURRENT, templates);
+        return SnapshotFiles({"C:\\", work_}, {Temp(), templates});
+    }
 
     RunResult Run(const std::string& program, std::vector<std::pair<std::string, std::string>> environment = {}) const {
         return RunDeclining(program, Temp().string(), std::move(environment));
@@ -87,6 +133,7 @@ TEST_F(TrustRun, SoundPackageWritesOnlyItsDocumentsToTheTemporaryFolder) {
     const RunResult run = Run(setup);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 0u);
+    EXPECT_EQ(run.windows, std::vector<std::string>{"Information"}) << "the start question, declined";
     EXPECT_EQ(Differences(before, Snapshot()), std::vector<std::string>{});
     const std::map<std::string, std::string> expected = {
         {"trust-license.txt", std::string(3000, 'L') + "\r\n"},
@@ -112,6 +159,17 @@ TEST_F(TrustRun, DamagedPackageIsReportedAndWritesNothingAtAll) {
     }
 }
 
+TEST(Imports, InstallImportsOnlyKnownDlls) {
+    // Windows resolves a program's own imports from its folder first unless the DLL is a known DLL; that
+    // happens before WinMain could restrict the search. Everything else has to be loaded at run time.
+    const std::set<std::string> known = {"advapi32.dll", "comdlg32.dll", "gdi32.dll", "imm32.dll",
+                                         "kernel32.dll", "msvcrt.dll",   "ole32.dll", "oleaut32.dll",
+                                         "rpcrt4.dll",   "shell32.dll",  "shlwapi.dll", "user32.dll"};
+    const std::vector<std::string> imports = ImportedDlls(kInstallExe);
+    EXPECT_FALSE(imports.empty());
+    for (const std::string& name : imports) EXPECT_TRUE(known.count(name)) << name << " is not a known DLL";
+}
+
 TEST_F(TrustRun, DllsPlantedBesideTheSetupProgramAreNeverLoaded) {
     const fs::path marks = work_ / "marks";
     fs::create_directories(marks);
@@ -119,33 +177,35 @@ TEST_F(TrustRun, DllsPlantedBesideTheSetupProgramAreNeverLoaded) {
         fs::copy_file(fs::path(kTrustBin) / "decoys" / name, Setups() / name);
     fs::copy_file(fs::path(kTrustBin) / "decoy_probe.exe", Setups() / "decoy_probe.exe");
     const std::string setup = WriteSetup("setup.exe", BuildSetup(Stub(), SoundPackage()));
-
-    // Wine prefers its own builtin DLLs; ask it to take a native one wherever the program's search finds it,
-    // as Windows does for every DLL that is not a known DLL.
-    std::string overrides = "mscoree,mshtml=";
-    for (const char* name : kDecoyNames) overrides += std::string(";") + fs::path(name).stem().string() + "=n,b";
-    const std::vector<std::pair<std::string, std::string>> environment = {{"SS_DECOY_MARKS", marks.string()},
-                                                                          {"WINEDLLOVERRIDES", overrides}};
-    const auto loaded = [&] {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(marks)) names.push_back(entry.path().filename().string());
+    const std::vector<std::pair<std::string, std::string>> environment = {{"SS_DECOY_MARKS", marks.string()}};
+    const auto takeMarks = [&] {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(marks)) names.insert(entry.path().filename().string());
+        fs::remove_all(marks);
+        fs::create_directories(marks);
         return names;
     };
 
-    // The control: the careless program does load the decoys from its folder.
-    const RunResult probe = Run((Setups() / "decoy_probe.exe").string(), environment);
-    EXPECT_EQ(probe.exitCode, 0u);
-    const std::vector<std::string> loadable = loaded();
-    EXPECT_NE(std::find(loadable.begin(), loadable.end(), "version.dll.loaded"), loadable.end());
-    std::cout << "decoys the unprotected probe loaded: " << loadable.size() << " of " << std::size(kDecoyNames)
-              << "\n";
-    for (const auto& entry : fs::directory_iterator(marks)) fs::remove(entry.path());
+    // The control: a careless program loads every decoy. Wine prefers its builtin DLLs unless
+    // WINEDLLOVERRIDES (set by CTest for this test) names them native first, as Windows treats every DLL
+    // that is not a known DLL.
+    EXPECT_EQ(Run((Setups() / "decoy_probe.exe").string(), environment).exitCode, 0u);
+    EXPECT_EQ(takeMarks().size(), std::size(kDecoyNames)) << "WINEDLLOVERRIDES does not name the decoys";
 
-    // The setup program runs to its start question and on through its clean-up.
+    // The setup program runs to its start question, is declined and cleans up.
     const RunResult run = Run(setup, environment);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 0u);
-    EXPECT_EQ(loaded(), std::vector<std::string>{});
+    EXPECT_EQ(run.windows, std::vector<std::string>{"Information"});
+    const std::vector<std::string> imports = ImportedDlls(kInstallExe);
+    for (const std::string& mark : takeMarks()) {
+        // Wine also resolves the imports of its own system DLLs through the program's folder (Windows takes
+        // them with the known DLLs); such a load happens before the program runs and is not its own.
+        const std::string dll = Lower(mark.substr(0, mark.rfind('.')));
+        const bool wineStartup = mark.ends_with(".static") && std::find(imports.begin(), imports.end(), dll) == imports.end();
+        if (wineStartup) std::cout << "loaded by Wine's own system DLLs at process start: " << dll << "\n";
+        else ADD_FAILURE() << "decoy loaded: " << mark;
+    }
 }
 
 // Run by signed-setup.sh, which makes the two setup programs and signs one of them with osslsigncode.

@@ -13,6 +13,8 @@ openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Screensaver Setup T
   -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
 osslsigncode sign -certs "$work/cert.pem" -key "$work/key.pem" -n "Trust Saver Setup" -h sha256 \
   -in "$work/setup.exe" -out "$work/setup-signed.exe" >/dev/null
+# The signature closes the file: the package trailer is no longer at its end.
+[ "$(tail -c 4 "$work/setup-signed.exe" | od -An -tx1 | tr -d ' ')" != "eeffeeff" ]
 osslsigncode verify -CAfile "$work/cert.pem" -in "$work/setup-signed.exe" | grep -E '^Signature verification'
 echo "unsigned $(stat -c %s "$work/setup.exe") bytes, signed $(stat -c %s "$work/setup-signed.exe") bytes"
 
