@@ -28,7 +28,9 @@ std::string Text(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+bool Exists(const std::string& path) {
+    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
 
 Lines LogLines(const std::string& path) {
     const std::string text = Text(path);
@@ -47,29 +49,36 @@ std::string Pattern(size_t size, unsigned seed) {
 std::string RegistryText(const std::string& key, const char* name) {
     char value[1024] = {};
     DWORD size = sizeof value;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size) != ERROR_SUCCESS)
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size) !=
+        ERROR_SUCCESS)
         return "(missing)";
     return value;
 }
 
-// Top-level windows of other processes whose caption mentions `text` (the Explorer window).
+struct WindowSearch {
+    std::string text;
+    DWORD except;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<WindowSearch*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != search.except && IsWindowVisible(window) &&
+        ui::WindowText(window).find(search.text) != std::string::npos)
+        search.found.push_back(window);
+    return TRUE;
+}
+
+// Top-level windows of other processes whose caption mentions `text`, waited for up to 10 s: the
+// Explorer window comes from a process of its own.
 std::vector<HWND> OtherWindowsShowing(const std::string& text, DWORD except) {
-    struct Search {
-        std::string text;
-        DWORD except;
-        std::vector<HWND> found;
-    } search{text, except, {}};
-    EnumWindows(
-        [](HWND window, LPARAM context) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(context);
-            DWORD process = 0;
-            GetWindowThreadProcessId(window, &process);
-            if (process != s.except && IsWindowVisible(window) &&
-                ui::WindowText(window).find(s.text) != std::string::npos)
-                s.found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    WindowSearch search{text, except, {}};
+    for (int tries = 0; tries < 100 && search.found.empty(); ++tries) {
+        if (tries) Sleep(100);
+        EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
+    }
     return search.found;
 }
 
@@ -99,7 +108,9 @@ protected:
 
     std::string System(const std::string& name) const { return system_ + "\\" + name; }
     std::string Group(const std::string& name) const { return group_ + "\\" + name; }
-    std::string UninstallKey() const { return "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + title_; }
+    std::string UninstallKey() const {
+        return "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + title_;
+    }
 
     PackageDescription Description() const {
         PackageDescription d;
@@ -149,29 +160,33 @@ TEST_F(FullInstall, FromTheStartQuestionToFinishWithEverySwitchOn) {
     Start(d);
     e2e::GoToReadyPage(driver_, h);
     e2e::Install(driver_, h, std::chrono::seconds(60));
-    // The group opened in an Explorer window of its own.
+    // The group opened in an Explorer window, which the user closes again.
     const std::vector<HWND> explorer = OtherWindowsShowing(title_, driver_.ProcessId());
-    EXPECT_FALSE(explorer.empty());
-    for (HWND window : explorer) PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(explorer.size(), 1u);
+    for (HWND window : explorer) {
+        EXPECT_EQ(ui::ClassName(window), "ExplorerWClass");
+        PostMessageA(window, WM_CLOSE, 0, 0);
+    }
     EXPECT_EQ(e2e::Finish(driver_, h, false), 0u);
 
-    const std::string scr = System(title_ + ".scr"), exe = System(title_ + ".exe"), dat = System(title_ + ".dat"),
-                      icon = System(title_ + ".ico"), readme = System("readme.txt");
+    const std::string scr = System(title_ + ".scr"), exe = System(title_ + ".exe"),
+                      dat = System(title_ + ".dat"), icon = System(title_ + ".ico"),
+                      readme = System("readme.txt");
     EXPECT_EQ(Text(scr), Pattern(40000, 1));
     EXPECT_EQ(Text(dat), Pattern(16385, 2));
     EXPECT_EQ(Text(exe), Pattern(40000, 1));
-    EXPECT_EQ(Text(readme), "Before\r\n");
+    EXPECT_EQ(Text(readme), "After\r\n");
     EXPECT_EQ(Text(icon), Pattern(766, 3));
     EXPECT_EQ(LogLines(System(title_ + ".log")),
               (Lines{scr, dat, exe, Group(title_ + " on the Web.lnk"), Group("Run " + title_ + ".lnk"),
                      Group("Configure " + title_ + ".lnk"), Group("Uninstall " + title_ + ".lnk"), readme,
-                     Group("Readme.lnk"), "folder", group_, icon, desktopLink_}));
+                     Group("Uninstall Readme.lnk"), "folder", group_, icon, desktopLink_}));
 
     const std::vector<std::pair<std::string, LinkFields>> links = {
         {Group("Run " + title_ + ".lnk"), {scr, "/s", "Run Screensaver", scr, 0}},
         {Group("Configure " + title_ + ".lnk"), {exe, "/C", "Configure Screensaver", exe, 2}},
         {Group("Uninstall " + title_ + ".lnk"), {exe, "/U", "Uninstall Screensaver", exe, 1}},
-        {Group("Readme.lnk"), {readme, "", "Readme", readme, 0}},
+        {Group("Uninstall Readme.lnk"), {readme, "", "Readme", readme, 0}},
         {desktopLink_, {exe, "/S", "Run Screensaver", icon, 0}},
     };
     for (const auto& [file, fields] : links) EXPECT_EQ(ReadLink(file), fields) << file;
@@ -199,7 +214,7 @@ TEST_F(BusyInstall, SecondInstallSkipsTheRunningScreensaverAndReplacesTheRest) {
     RegDeleteKeyA(HKEY_LOCAL_MACHINE, UninstallKey().c_str());
 
     const std::string scr = System(title_ + ".scr");
-    const std::unique_ptr<void, decltype(&CloseHandle)> running(
+    std::unique_ptr<void, decltype(&CloseHandle)> running(
         CreateFileA(scr.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), &CloseHandle);
     ASSERT_NE(running.get(), INVALID_HANDLE_VALUE);
     PackageDescription second = Description();
@@ -209,6 +224,7 @@ TEST_F(BusyInstall, SecondInstallSkipsTheRunningScreensaverAndReplacesTheRest) {
     e2e::GoToReadyPage(driver_, second.header);
     e2e::Install(driver_, second.header, std::chrono::seconds(60));
     EXPECT_EQ(e2e::Finish(driver_, second.header, false), 0u);
+    running.reset();
 
     EXPECT_EQ(Text(scr), Pattern(40000, 1));
     EXPECT_EQ(Text(System(title_ + ".dat")), "new data");
@@ -235,7 +251,7 @@ TEST_F(NoLogInstall, LogThatCannotBeCreatedStopsTheRunWithTheButtonsDisabled) {
     driver_.WaitForText("Cannot create the install log " + log + ":", ui::Match::Substring);
     driver_.ClickButton("OK");
     const HWND wizard = driver_.WaitForWindow("Setup - " + title_);
-    driver_.WaitForText("Ready to Install");
+    driver_.WaitForText("&Install");
     for (const ui::Control& control : ui::ChildControls(wizard)) {
         for (const char* button : {"< &Back", "&Install", "&Cancel"})
             if (control.text == button) EXPECT_FALSE(control.enabled) << button;

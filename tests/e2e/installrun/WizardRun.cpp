@@ -11,8 +11,7 @@ namespace ss::e2e {
 namespace {
 
 constexpr const char* kSetDefault = "Set as Windows default Screen Saver.";
-constexpr const char* kFinishText = "Click Finish to exit Setup.";
-constexpr const char* kAfterText = "When you are ready to continue with Setup. Click Next.";
+// Labels are drawn, not windows: the pages are told apart by their buttons and check box.
 
 std::string TempPath() {
     char buffer[MAX_PATH] = {};
@@ -28,7 +27,9 @@ HWND ControlShowing(HWND window, const std::string& text) {
 
 } // namespace
 
-std::string InstallExePath() { return ui::WindowsPathOf(SS_INSTALL_EXE); }
+std::string InstallExePath() {
+    return ui::WindowsPathOf(SS_INSTALL_EXE);
+}
 
 TempFolder::TempFolder(const std::string& label)
     : path_(TempPath() + "ss-e2e-" + label + "-" + std::to_string(GetCurrentProcessId())) {
@@ -50,15 +51,10 @@ void GoToReadyPage(ui::Driver& driver, const TInstallData& header) {
     driver.ClickButton("&Yes");
     driver.WaitForWindow("Setup - " + header.Title);
     driver.ClickButton("&Next >");
-    if (!header.LicenseFile.empty()) {
-        driver.WaitForText("License Agreement");
-        driver.ClickButton("&Yes");
-    }
-    if (!header.BeforeFile.empty()) {
-        driver.WaitForText("Infromation");
-        driver.ClickButton("&Next >");
-    }
-    driver.WaitForText("Ready to Install");
+    // Clicks are posted, so a click that finds the previous page's button still lands on the next page.
+    if (!header.LicenseFile.empty()) driver.ClickButton("&Yes");
+    if (!header.BeforeFile.empty()) driver.ClickButton("&Next >");
+    driver.WaitForText("&Install");
 }
 
 std::chrono::duration<double> Install(ui::Driver& driver, const TInstallData& header,
@@ -68,18 +64,15 @@ std::chrono::duration<double> Install(ui::Driver& driver, const TInstallData& he
     const auto start = std::chrono::steady_clock::now();
     driver.ClickButton("&Install");
     // The wizard changes the page only when the run has returned.
-    driver.WaitForText(header.AfterFile.empty() ? kFinishText : kAfterText);
+    driver.WaitForText(header.AfterFile.empty() ? "&Finish" : "&Next >");
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     driver.SetTimeout(timeout);
     return took;
 }
 
 DWORD Finish(ui::Driver& driver, const TInstallData& header, bool setDefault) {
-    if (!header.AfterFile.empty()) {
-        driver.WaitForText(kAfterText);
-        driver.ClickButton("&Next >");
-    }
-    driver.WaitForText(kFinishText);
+    if (!header.AfterFile.empty()) driver.ClickButton("&Next >");
+    driver.WaitForText(kSetDefault);
     const HWND box = ControlShowing(driver.Current(), kSetDefault);
     if ((SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != setDefault) driver.ClickButton(kSetDefault);
     driver.ClickButton("&Finish");

@@ -37,7 +37,7 @@ TEST_F(InstallRunTest, CopiesFilesByteForByteInChunksWithProgressAndMessages) {
 
 TEST_F(InstallRunTest, TargetInUseIsSkippedSilentlyAndTheNextFileInstalledFromItsStart) {
     WriteText(System("busy.scr"), "running");
-    const std::unique_ptr<void, decltype(&CloseHandle)> held(
+    std::unique_ptr<void, decltype(&CloseHandle)> held(
         CreateFileA(System("busy.scr").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
         &CloseHandle);
     ASSERT_NE(held.get(), INVALID_HANDLE_VALUE);
@@ -49,6 +49,7 @@ TEST_F(InstallRunTest, TargetInUseIsSkippedSilentlyAndTheNextFileInstalledFromIt
     Package package = PlainPackage();
     package.files = {{"busy.scr", Pattern(40000, 3)}, {"next.dat", Pattern(20000, 4)}};
     Run(package);
+    held.reset();
 
     EXPECT_EQ(FileText(System("busy.scr")), "running");
     EXPECT_EQ(FileText(System("next.dat")), package.files[1].second);

@@ -4,9 +4,6 @@
 // show, and the real shell except for the Explorer window, which is only noted.
 #include <windows.h>
 
-#include <shlobj.h>
-#include <wrl/client.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -25,6 +22,7 @@
 #include "platform/core/Stream.h"
 #include "platform/system/ComApartment.h"
 #include "platform/system/DllSearch.h"
+#include "tests/win/installrun/LinkReader.h"
 #include "tools/packagewriter/PackageBytes.h"
 #include "tools/packagewriter/PackageWriter.h"
 
@@ -78,41 +76,6 @@ public:
     Lines opened;
     Lines urls;
 };
-
-struct LinkFields {
-    std::string path, arguments, description, iconFile;
-    int iconIndex = -1;
-    friend bool operator==(const LinkFields&, const LinkFields&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const LinkFields& l) {
-        return out << "{" << l.path << " | " << l.arguments << " | " << l.description << " | " << l.iconFile
-                   << "," << l.iconIndex << "}";
-    }
-};
-
-// Reads a shortcut back through the shell's own object.
-inline LinkFields ReadLink(const std::string& linkFile) {
-    Microsoft::WRL::ComPtr<IShellLinkA> link;
-    Microsoft::WRL::ComPtr<IPersistFile> file;
-    EXPECT_EQ(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link)), S_OK);
-    if (!link || FAILED(link.As(&file))) return {};
-    wchar_t wide[MAX_PATH];
-    MultiByteToWideChar(CP_ACP, 0, linkFile.c_str(), -1, wide, MAX_PATH);
-    EXPECT_EQ(file->Load(wide, STGM_READ), S_OK) << linkFile;
-    char text[INFOTIPSIZE] = {};
-    LinkFields fields;
-    link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
-    fields.path = text;
-    text[0] = '\0';
-    link->GetArguments(text, sizeof text);
-    fields.arguments = text;
-    text[0] = '\0';
-    link->GetDescription(text, sizeof text);
-    fields.description = text;
-    text[0] = '\0';
-    link->GetIconLocation(text, MAX_PATH, &fields.iconIndex);
-    fields.iconFile = text;
-    return fields;
-}
 
 inline bool Exists(const std::string& path) {
     return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
