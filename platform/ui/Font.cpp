@@ -37,6 +37,13 @@ std::string Substitute(const std::string& name) {
     return name;
 }
 
+// The forms are laid out in their faces' metrics. Where a face draws at its designed size (the design
+// resolution) and the system has it, it is used as it is; a scalable near face takes its place elsewhere.
+std::string FaceFor(const std::string& name, int dpi) {
+    if (dpi == kDesignDpi && FaceInstalled(name)) return name;
+    return ResolvedFace(name);
+}
+
 } // namespace
 
 std::string ResolvedFace(const std::string& name) {
@@ -58,7 +65,7 @@ HFONT FontHandle(const FontDesc& font, int dpi) {
         lf.lfCharSet = DEFAULT_CHARSET;
         lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
         lf.lfQuality = DEFAULT_QUALITY;
-        lstrcpynA(lf.lfFaceName, ResolvedFace(font.name).c_str(), LF_FACESIZE);
+        lstrcpynA(lf.lfFaceName, FaceFor(font.name, dpi).c_str(), LF_FACESIZE);
         it = fonts.emplace(key, UniqueFont(CreateFontIndirectA(&lf))).first;
     }
     return it->second.get();

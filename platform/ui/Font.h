@@ -17,12 +17,13 @@ struct FontDesc {
     bool operator==(const FontDesc&) const = default;
 };
 
-// A GDI font for `font` at `dpi`, shared and kept for the life of the process. A face the system does not
-// have is replaced by a near one it has (MS Sans Serif is a bitmap font that does not scale: Tahoma,
-// Microsoft Sans Serif or a condensed sans take its place).
+// A GDI font for `font` at `dpi`, shared and kept for the life of the process. At the design resolution a
+// face the system has is used as it is, since the forms are laid out in its metrics. Elsewhere, and for a
+// face the system does not have, a near one takes its place (MS Sans Serif is a bitmap font that does not
+// scale: Tahoma, Microsoft Sans Serif or a condensed sans).
 HFONT FontHandle(const FontDesc& font, int dpi);
 
-// The face actually asked of GDI for `name`.
+// The face asked of GDI for `name` away from the design resolution or when the system lacks it.
 std::string ResolvedFace(const std::string& name);
 
 } // namespace ss::ui
