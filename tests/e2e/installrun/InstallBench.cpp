@@ -1,0 +1,132 @@
+// Install benchmark (not a test; scripts/bench runs it): packages installed through the real wizard of
+// Install.exe. Prints the wall time of the installation run, its throughput, the ceiling that the
+// mandated 1 ms pauses allow and the ratio between the two, and the peak memory of Install.exe.
+#include <windows.h>
+
+#include <psapi.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "globe/UnitGlobe.h"
+#include "install/package/PackageReaders.h"
+#include "install/run/TimerResolution.h"
+#include "platform/core/Stream.h"
+#include "tests/e2e/installrun/WizardRun.h"
+
+using namespace ss;
+
+namespace {
+
+constexpr int64_t kMiB = 1024 * 1024;
+constexpr int kFiles = 4;
+const char* const kTitle = "Bench Saver";
+
+struct Measurement {
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+// The mean length of Sleep(1), with or without the 1 ms timer period the run asks for.
+double MeasuredPauseMs(bool fineTimer) {
+    std::optional<TimerResolution> timer;
+    if (fineTimer) timer.emplace();
+    constexpr int kPauses = 500;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kPauses; ++i) Sleep(1);
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+           kPauses;
+}
+
+// A data file written in 1 MiB pieces, so that not even the benchmark holds a whole file.
+void WriteDataFile(const std::string& path, int64_t size, unsigned seed) {
+    FileStream file(path, FileMode::CreateExclusive);
+    std::vector<uint8_t> piece(static_cast<size_t>(std::min(size, kMiB)));
+    for (int64_t done = 0; done < size;) {
+        const auto count = static_cast<int32_t>(std::min<int64_t>(size - done, kMiB));
+        for (int32_t i = 0; i < count; ++i)
+            piece[static_cast<size_t>(i)] = static_cast<uint8_t>(done + i + seed);
+        file.WriteBuffer(piece.data(), count);
+        done += count;
+    }
+}
+
+double PeakWorkingSetMiB(DWORD processId) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (!process) return -1;
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    const BOOL got = GetProcessMemoryInfo(process, &counters, sizeof counters);
+    CloseHandle(process);
+    return got ? static_cast<double>(counters.PeakWorkingSetSize) / kMiB : -1;
+}
+
+// Installs a package of `size` bytes in four files through the wizard, from the start question to Finish.
+Measurement InstallPackage(int64_t size) {
+    e2e::TempFolder folder("bench");
+    PackageDescription description;
+    description.header.Title = kTitle;
+    for (int i = 1; i <= kFiles; ++i) {
+        const std::string name = "bench" + std::to_string(i) + ".bin";
+        WriteDataFile(folder / name, size / kFiles, static_cast<unsigned>(i));
+        description.files.push_back({name, PackageContent::File(folder / name)});
+    }
+    const std::string setup = folder / "setup.exe";
+    e2e::MakeSetup(setup, description);
+    for (const InstallFile& file : description.files) std::filesystem::remove(folder / file.name);
+
+    ui::Driver driver;
+    driver.Start(setup);
+    e2e::GoToReadyPage(driver, description.header);
+    Measurement measurement;
+    measurement.seconds = e2e::Install(driver, description.header, std::chrono::minutes(10)).count();
+    measurement.peakMiB = PeakWorkingSetMiB(driver.ProcessId());
+    if (e2e::Finish(driver, description.header, false) != 0) throw std::runtime_error("Install.exe failed");
+
+    const std::string system = GetSystemDir();
+    for (const InstallFile& file : description.files) std::filesystem::remove(system + "\\" + file.name);
+    std::filesystem::remove(system + "\\" + kTitle + ".log");
+    return measurement;
+}
+
+} // namespace
+
+int main() {
+    try {
+        const double coarsePause = MeasuredPauseMs(false);
+        const double pause = MeasuredPauseMs(true);
+        std::printf("Sleep(1): %.3f ms with the 1 ms timer period, %.3f ms without\n\n", pause, coarsePause);
+
+        constexpr int64_t kBenchSize = 64 * kMiB;
+        const Measurement run = InstallPackage(kBenchSize);
+        const int64_t chunks = kBenchSize / kPackageCopyChunk;
+        // A pause after every chunk and after every file.
+        const double floorSeconds = static_cast<double>(chunks + kFiles) * pause / 1000;
+        const double throughput = static_cast<double>(kBenchSize) / kMiB / run.seconds;
+        const double ceiling = static_cast<double>(kBenchSize) / kMiB / floorSeconds;
+        std::printf("64 MiB in %d files through the wizard (%lld chunks of 16 KiB):\n", kFiles,
+                    static_cast<long long>(chunks));
+        std::printf("  run: %.2f s, %.1f MiB/s\n", run.seconds, throughput);
+        std::printf("  ceiling of the pauses: %lld x %.3f ms = %.2f s, %.1f MiB/s\n",
+                    static_cast<long long>(chunks + kFiles), pause, floorSeconds, ceiling);
+        std::printf("  throughput / ceiling: %.2f\n\n", throughput / ceiling);
+
+        std::printf("Peak memory of Install.exe (peak working set):\n");
+        std::printf("  64 MiB package: %.1f MiB\n", run.peakMiB);
+        for (const int64_t size : {1 * kMiB, 256 * kMiB}) {
+            const Measurement m = InstallPackage(size);
+            std::printf("  %lld MiB package: %.1f MiB (run %.2f s)\n", static_cast<long long>(size / kMiB),
+                        m.peakMiB, m.seconds);
+        }
+        return 0;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "bench_install: %s\n", e.what());
+        return 1;
+    }
+}
