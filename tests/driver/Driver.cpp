@@ -37,8 +37,9 @@ bool IsButtonClass(const std::string& className) {
 template <class Ready, class Failure> void Driver::PollUntil(Ready ready, Failure failure) {
     const auto deadline = std::chrono::steady_clock::now() + timeout_;
     for (;;) {
+        const bool done = ready();
         Observe();
-        if (ready()) return;
+        if (done) return;
         if (std::chrono::steady_clock::now() >= deadline) throw DriverError(failure());
         Sleep(static_cast<DWORD>(kPollInterval.count()));
     }
@@ -70,9 +71,12 @@ void Driver::Observe() {
     for (HWND window : VisibleTopLevelWindows(process_->Id())) {
         std::string caption = WindowText(window);
         if (!IsWindowVisible(window)) continue; // closed while we looked: its caption may have read as empty
-        if (std::find(seen_.begin(), seen_.end(), caption) == seen_.end())
-            seen_.push_back(std::move(caption));
+        Remember(caption);
     }
+}
+
+void Driver::Remember(const std::string& caption) {
+    if (std::find(seen_.begin(), seen_.end(), caption) == seen_.end()) seen_.push_back(caption);
 }
 
 std::string Driver::VisibleWindowsText() const {
@@ -85,13 +89,17 @@ std::string Driver::VisibleWindowsText() const {
 HWND Driver::WaitForWindow(const std::string& caption, Match match) {
     Process& program = Program();
     HWND found = nullptr;
+    std::string foundCaption;
     PollUntil(
         [&] {
-            for (HWND window : VisibleTopLevelWindows(program.Id()))
-                if (TextMatches(WindowText(window), caption, match)) {
+            for (HWND window : VisibleTopLevelWindows(program.Id())) {
+                std::string text = WindowText(window);
+                if (TextMatches(text, caption, match)) {
                     found = window;
+                    foundCaption = std::move(text);
                     break;
                 }
+            }
             return found != nullptr || !program.Running();
         },
         [&] {
@@ -100,6 +108,7 @@ HWND Driver::WaitForWindow(const std::string& caption, Match match) {
     if (!found)
         throw DriverError("the program ended (exit code " + std::to_string(*program.WaitForExit({})) +
                           ") without showing a window " + Quoted(caption));
+    Remember(foundCaption); // even if it is gone before the next look
     current_ = found;
     return found;
 }

@@ -53,6 +53,7 @@ private:
     Process& Program();
     HWND CurrentWindow() const;
     void Observe();
+    void Remember(const std::string& caption);
     std::string VisibleWindowsText() const;
     // Polls `ready` until it holds; otherwise raises DriverError with `failure()` after the timeout.
     template <class Ready, class Failure> void PollUntil(Ready ready, Failure failure);
