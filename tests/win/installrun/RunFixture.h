@@ -19,6 +19,7 @@
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
 #include "install/run/InstallShell.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Stream.h"
 #include "platform/system/ComApartment.h"
 #include "platform/system/DllSearch.h"
@@ -67,6 +68,12 @@ public:
 class RecordingShell : public ss::WindowsShell {
 public:
     void OpenFolder(const std::string& path) override { opened.push_back(path); }
+    void CreateLink(const std::string& target, const std::string& arguments, const std::string& linkFile,
+                    const std::string& description, int32_t iconIndex) override {
+        if (!failingLink.empty() && linkFile.find(failingLink) != std::string::npos)
+            throw ss::Exception("Class not registered");
+        WindowsShell::CreateLink(target, arguments, linkFile, description, iconIndex);
+    }
     void CreateUrlLink(const std::string& url, const std::string& linkFile,
                        const std::string& description) override {
         urls.push_back(url);
@@ -75,6 +82,9 @@ public:
 
     Lines opened;
     Lines urls;
+    // A program shortcut whose file name contains this raises, as when the shell-link object cannot be
+    // made.
+    std::string failingLink;
 };
 
 inline bool Exists(const std::string& path) {

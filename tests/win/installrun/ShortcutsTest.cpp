@@ -73,6 +73,17 @@ TEST_F(InstallRunTest, WithoutStartMenuGroupNoLinkSwitchCountsButTheDesktopShort
     EXPECT_EQ(ReadLink(desktopLink_), (LinkFields{exe, "/S", "Run Screensaver", exe, 0}));
 }
 
+TEST_F(InstallRunTest, ShortcutWriterThatRaisesEndsTheRunAtThatShortcut) {
+    shell_.failingLink = "Configure ";
+    EXPECT_THROW(Run(FullPackage()), ss::Exception);
+
+    EXPECT_EQ(Log(), (Lines{System(kT + ".scr"), System("data.bin"), System(kT + ".exe"),
+                            Group(kT + " on the Web.lnk"), Group("Run " + kT + ".lnk")}));
+    EXPECT_FALSE(Exists(System("readme.txt")));
+    EXPECT_TRUE(shell_.opened.empty());
+    EXPECT_FALSE(Exists(desktopLink_));
+}
+
 TEST_F(InstallRunTest, ReadmeComesOnlyFromTheChosenDocument) {
     struct Case {
         bool fromBefore, before, after;
