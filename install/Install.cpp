@@ -8,7 +8,6 @@
 #include "install/Startup.h"
 #include "install/UnitMain.h"
 #include "platform/system/DllSearch.h"
-#include "platform/theme/WideText.h"
 #include "platform/ui/Application.h"
 
 namespace ss {
@@ -22,12 +21,8 @@ int ApplicationError(const char* message) {
 }
 
 // The background window behind the wizard. Made before the wizard, so that it is the main window.
-ui::Form* CreateBackgroundWindow(ui::Application& app) { return &app.CreateForm<TFormBK>(InstallData); }
-
-bool StartQuestionAnsweredYes() {
-    const std::string question = "This will install " + InstallData.Title + ". Do you wish to continue?";
-    return FormMain->TeThemeMessage1.MessageDlg(theme::ToWide(question), theme::MsgDlgType::Information,
-                                                theme::mbYes | theme::mbNo, 0) == ui::mrYes;
+ui::Form* CreateBackgroundWindow(ui::Application& app) {
+    return &app.CreateForm<TFormBK>(InstallData);
 }
 
 int RunSetup() {
@@ -40,8 +35,8 @@ int RunSetup() {
     WriteDocuments();
 
     if (InstallData.ShowBackground) FormBK = CreateBackgroundWindow(app);
-    app.CreateForm<TFormMain>();
-    if (!StartQuestionAnsweredYes()) return 0;
+    TFormMain& wizard = app.CreateForm<TFormMain>();
+    if (!AskStartQuestion(wizard, InstallData.Title)) return 0;
     app.Run();
     DeleteWrittenDocuments();
     return 0;

@@ -54,6 +54,12 @@ void SetButtonState(theme::ThemeButton& button, int state) {
     button.SetEnabled((state & 2) != 0);
 }
 
+bool AskStartQuestion(TFormMain& wizard, const std::string& title) {
+    const std::string question = "This will install " + title + ". Do you wish to continue?";
+    return wizard.TeThemeMessage1.MessageDlg(theme::ToWide(question), theme::MsgDlgType::Information,
+                                             theme::mbYes | theme::mbNo, 0) == ui::mrYes;
+}
+
 TFormMain::TFormMain()
     : Form(FormMainDesc()), Notebook1(Find<ui::Notebook>("Notebook1")),
       Notebook2(Find<ui::Notebook>("Notebook2")), Notebook3(Find<ui::Notebook>("Notebook3")),

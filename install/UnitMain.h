@@ -72,6 +72,9 @@ private:
 // Applies a two-bit button state: visible from bit 0, then enabled from bit 1.
 void SetButtonState(theme::ThemeButton& button, int state);
 
+// Start-up's question before anything is shown, through the wizard's message component: true for Yes.
+bool AskStartQuestion(TFormMain& wizard, const std::string& title);
+
 // The wizard while it exists.
 extern TFormMain* FormMain;
 // The background window when start-up made one; closing the wizard closes it too.

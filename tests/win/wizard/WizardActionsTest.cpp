@@ -79,6 +79,25 @@ TEST_F(WizardTest, ADocumentThatCannotBeReadBackIsReportedAndTheWizardStillComes
     EXPECT_EQ(TextOf(form.Button2.Handle()), "&Next >");
 }
 
+TEST_F(WizardTest, StartQuestionNamesTheTitleBeforeAnythingIsShownAndOnlyYesGoesOn) {
+    const struct {
+        std::string title;
+        const char* answer;
+        bool goesOn;
+    } kCases[] = {{"My Saver", "&Yes", true}, {"My Saver", "&No", false}, {"", "&Yes", true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.title + " " + c.answer);
+        PackageDescription d = Package(false, false, false);
+        d.header.Title = c.title;
+        StartUp(d);
+        TFormMain& wizard = App().CreateForm<TFormMain>();
+        DialogAnswer answer("Information", c.answer);
+        EXPECT_EQ(AskStartQuestion(wizard, InstallData.Title), c.goesOn);
+        EXPECT_EQ(answer.Message(), "This will install " + c.title + ". Do you wish to continue?");
+        EXPECT_FALSE(IsWindowVisible(wizard.Handle()));
+    }
+}
+
 TEST_F(WizardTest, CancelAndNoAskTheExitQuestionAndNoChangesNothing) {
     TFormMain& form = Open(Package(true, true, true));
     for (int page : {0, 1, 2, 3}) {
