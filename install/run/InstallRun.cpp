@@ -54,7 +54,7 @@ private:
     void CopyInstallFile(InstallLog& log, const std::string& target, int32_t size);
     bool NextRecordFollows();
     void CopyProgram(InstallLog& log);
-    void MakeStartMenuGroup(InstallLog& log, const std::string& programsDir);
+    void MakeStartMenuGroup(InstallLog& log);
     void MakeReadme(InstallLog& log, const std::string& group);
     void MakeDesktopShortcut(InstallLog& log);
 
@@ -85,8 +85,7 @@ void Installation::Run() {
 
     CopyInstallFiles(log);
     CopyProgram(log);
-    const std::string programsDir = GetProgramsDir();
-    if (data_.CreateStartMenuGroup) MakeStartMenuGroup(log, programsDir);
+    if (data_.CreateStartMenuGroup) MakeStartMenuGroup(log);
     if (data_.CreateDesktopIcon) MakeDesktopShortcut(log);
     log.Close();
 }
@@ -157,7 +156,8 @@ void Installation::CopyProgram(InstallLog& log) {
     }
 }
 
-void Installation::MakeStartMenuGroup(InstallLog& log, const std::string& programsDir) {
+void Installation::MakeStartMenuGroup(InstallLog& log) {
+    const std::string programsDir = GetProgramsDir();
     // Without it the group would be made in the root of the current drive.
     if (programsDir.empty()) throw Exception("The Start menu folder cannot be found");
     const std::string group = programsDir + "\\" + data_.Title;
