@@ -4,6 +4,7 @@
 // after and the final page, which can make the screensaver the default one and registers the uninstall
 // entry. Its message component also asks start-up's question.
 #include <cstdint>
+#include <string>
 
 #include "install/package/PackageDocuments.h"
 #include "platform/theme/ThemeButton.h"
