@@ -1,6 +1,6 @@
 // The real Install.exe under Wine, as a downloaded setup program meets the world: a damaged package writes
 // nothing at all, a sound one writes only to the temporary folder, DLLs planted beside it are never
-// loaded, and a signed copy starts exactly like the unsigned one.
+// loaded, and a signed copy starts and installs exactly like the unsigned one.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -10,12 +10,15 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 
+#include "globe/UnitGlobe.h"
+#include "tests/e2e/installrun/WizardRun.h"
 #include "tests/e2e/trust/DecoyNames.h"
 #include "tests/e2e/trust/FileTree.h"
 #include "tests/e2e/trust/SetupRun.h"
@@ -234,4 +237,56 @@ TEST_F(TrustRun, SignedSetupStartsAndExtractsLikeTheUnsigned) {
     EXPECT_EQ(signed_.temp.size(), 3u);
     EXPECT_EQ(signed_.temp, plain.temp);
     EXPECT_EQ(signed_.changes, std::vector<std::string>{});
+}
+
+// Run by signed-setup.sh as well: both setup programs install through the wizard, one after the other, and
+// leave the same files with the same contents.
+TEST_F(TrustRun, SignedSetupInstallsLikeTheUnsigned) {
+    const char* folder = std::getenv("SS_SIGNED_SETUPS");
+    if (!folder) GTEST_SKIP() << "SS_SIGNED_SETUPS is set by signed-setup.sh";
+    const TInstallData header = SoundPackage().header;
+    struct Outcome {
+        DWORD exitCode = 0;
+        std::vector<std::string> changes;
+        std::map<std::string, std::string> added; // the files added, with a digest of their contents
+    };
+    // Shortcut files hold the time stamps of the folders on their target's path, which the first run
+    // changed: they are compared by name (the installation run's own tests read them back).
+    const auto digest = [](const fs::path& path) {
+        if (Lower(path.extension().string()) == ".lnk") return std::string("shortcut");
+        const std::string content = FileText(path);
+        return std::to_string(content.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(content));
+    };
+    const auto install = [&](const std::string& name) {
+        const FileTree before = Snapshot();
+        ui::Driver driver(std::chrono::seconds(30));
+        driver.Start((fs::path(folder) / name).string(), {{}, {{"TMP", Temp().string()}, {"TEMP", Temp().string()}}});
+        e2e::GoToReadyPage(driver, header);
+        e2e::Install(driver, header, std::chrono::seconds(60));
+        Outcome o;
+        o.exitCode = e2e::Finish(driver, header, false);
+        const FileTree after = Snapshot();
+        // A folder's time stamp changes with what is added to it, and with what the undoing removed.
+        for (const std::string& change : Differences(before, after)) {
+            const auto changed = after.find(change.substr(change.find(' ') + 1));
+            if (!change.starts_with("changed ") || changed == after.end() || !changed->second.folder)
+                o.changes.push_back(change);
+        }
+        // Undone, deepest first, so that the second program installs onto the same machine.
+        for (auto it = after.rbegin(); it != after.rend(); ++it) {
+            if (before.count(it->first)) continue;
+            if (!it->second.folder) o.added[it->first.string()] = digest(it->first);
+            std::error_code ignored;
+            fs::remove(it->first, ignored);
+        }
+        return o;
+    };
+    const Outcome plain = install("setup.exe");
+    const Outcome signed_ = install("setup-signed.exe");
+    EXPECT_EQ(plain.exitCode, 0u);
+    EXPECT_EQ(signed_.exitCode, 0u);
+    EXPECT_EQ(signed_.changes, plain.changes);
+    EXPECT_EQ(signed_.added, plain.added);
+    const std::string program = GetSystemDir() + "\\" + header.Title + ".scr";
+    EXPECT_EQ(plain.added.count(program), 1u) << "the screensaver was not installed";
 }

@@ -18,5 +18,10 @@ osslsigncode sign -certs "$work/cert.pem" -key "$work/key.pem" -n "Trust Saver S
 osslsigncode verify -CAfile "$work/cert.pem" -in "$work/setup-signed.exe" | grep -E '^Signature verification'
 echo "unsigned $(stat -c %s "$work/setup.exe") bytes, signed $(stat -c %s "$work/setup-signed.exe") bytes"
 
+# The output goes through a file: the shell's helpers that the shortcuts wake up outlive the test and
+# would hold CTest's pipe open.
+status=0
 SS_SIGNED_SETUPS=$(winpath "$work") "$here/scripts/wine-run" "$test" --gtest_brief=1 \
-  --gtest_filter='TrustRun.SignedSetup*'
+  --gtest_filter='TrustRun.SignedSetup*' >"$work/test.log" 2>&1 </dev/null || status=$?
+cat "$work/test.log"
+exit $status
