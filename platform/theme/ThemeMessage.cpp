@@ -5,6 +5,7 @@
 
 #include "platform/theme/ThemeButton.h"
 #include "platform/theme/ThemeForm.h"
+#include "platform/theme/ThemeText.h"
 #include "platform/theme/WideText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dpi.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/FormBuilder.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 
 namespace ss::theme {
 
@@ -78,10 +78,9 @@ int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsig
                       .font = font_};
     desc.components.push_back({.name = "Icon", .type = &ui::Image::Class, .left = kMargin, .top = kMargin,
                                .width = kIcon, .height = kIcon});
-    desc.components.push_back({.name = "Message", .type = &ui::Label::Class, .left = textLeft,
+    desc.components.push_back({.name = "Message", .type = &ThemeText::Class, .left = textLeft,
                                .top = kMargin + (bodyHeight - textSize.cy) / 2, .width = textSize.cx,
-                               .height = textSize.cy, .caption = text.c_str(), .showAccelChar = false,
-                               .wordWrap = true, .autoSize = false, .transparent = true});
+                               .height = textSize.cy, .caption = text.c_str(), .showAccelChar = false});
     int left = (width - buttonsWidth) / 2, order = 0;
     for (const Choice* c : shown) {
         desc.components.push_back({.name = c->name, .type = &ThemeButton::Class, .left = left, .top = buttonsTop,
@@ -97,6 +96,7 @@ int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsig
 
     ui::Form dialog(desc);
     dialog.Find<ThemeForm>("Frame").SetEngine(Engine());
+    dialog.Find<ThemeText>("Message").SetEngine(Engine());
     for (const Choice* c : shown) dialog.Find<ThemeButton>(c->name).SetEngine(Engine());
     dialog.SetColor(Style().face);
     PaintIcon(dialog.Find<ui::Image>("Icon"), type, Style().face);

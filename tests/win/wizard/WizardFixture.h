@@ -134,9 +134,10 @@ public:
               for (int waited = 0; waited < waitMs && !stop_; waited += 10, Sleep(10)) {
                   const HWND dialog = FindWindowA("TForm", caption.c_str());
                   if (!dialog || !IsWindowVisible(dialog)) continue;
-                  // The dialog's thread waits in its modal loop, so its message label can be read.
-                  if (auto* form = dynamic_cast<ui::Form*>(ui::Window::FromHandle(dialog)))
-                      message_ = form->Find<ui::Label>("Message").Caption();
+                  // The message is a window of its own, read as a screen reader would.
+                  char text[1024] = {};
+                  GetWindowTextA(FindWindowExA(dialog, nullptr, "TTeThemeText", nullptr), text, sizeof text);
+                  message_ = text;
                   seen_ = true;
                   PostMessageA(FindWindowExA(dialog, nullptr, "TTeThemeButton", answer.c_str()), BM_CLICK, 0,
                                0);
