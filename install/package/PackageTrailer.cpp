@@ -26,7 +26,8 @@ int64_t EndBeforePadding(Stream& stream, int64_t tableOffset) {
     const int64_t from = std::max<int64_t>(0, tableOffset - kLargestPadding);
     uint8_t bytes[kLargestPadding] = {};
     const auto count = static_cast<int32_t>(tableOffset - from);
-    if (stream.Seek(from, SeekOrigin::Begin) != from || stream.Read(bytes, count) != count) return tableOffset;
+    if (stream.Seek(from, SeekOrigin::Begin) != from || stream.Read(bytes, count) != count)
+        return tableOffset;
     int64_t end = tableOffset;
     while (end > from && bytes[end - from - 1] == 0) --end;
     return end;

@@ -9,8 +9,8 @@ namespace ss {
 
 namespace {
 
-constexpr int64_t kNewHeaderPointer = 0x3C; // e_lfanew in the DOS header
-constexpr int64_t kFileHeaderSize = 20;     // the COFF header after the "PE\0\0" signature
+constexpr int64_t kNewHeaderPointer = 0x3C;   // e_lfanew in the DOS header
+constexpr int64_t kFileHeaderSize = 20;       // the COFF header after the "PE\0\0" signature
 constexpr int64_t kSizeOfOptionalHeader = 16; // within the COFF header
 constexpr uint16_t kPe32 = 0x10B;
 constexpr uint16_t kPe32Plus = 0x20B;

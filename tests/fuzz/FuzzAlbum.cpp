@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ss::MemoryStream stream(std::vector<uint8_t>(data, data + size));
     try {
         const std::optional<ss::Pixels24> picture = ss::ReadAlbumPicture(stream);
-        if (picture && picture->bgr.size() != size_t(picture->width) * size_t(picture->height) * 3) std::abort();
+        if (picture && picture->bgr.size() != size_t(picture->width) * size_t(picture->height) * 3)
+            std::abort();
     } catch (const ss::EReadError&) {
     } catch (const ss::EJPEG&) {
     }

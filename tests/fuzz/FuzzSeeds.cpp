@@ -41,10 +41,12 @@ int main(int argc, char** argv) {
         WriteFileBytes(packages + "/no-stub", BuildSetup({}, WorkedExample()));
 
         WriteFileBytes(albums + "/solid", Album(EncodeSolidJpeg(9, 7, 0x00336699)));
-        WriteFileBytes(albums + "/grey", Album(EncodeJpeg(16, 3, [](int x, int y) { return uint32_t(x * 16 + y); },
-                                                          true)));
-        WriteFileBytes(albums + "/pattern",
-                       Album(EncodeJpeg(24, 17, [](int x, int y) { return uint32_t((x * 7) << 8 | (y * 13)); })));
+        WriteFileBytes(albums + "/grey",
+                       Album(EncodeJpeg(
+                           16, 3, [](int x, int y) { return uint32_t(x * 16 + y); }, true)));
+        WriteFileBytes(albums + "/pattern", Album(EncodeJpeg(24, 17, [](int x, int y) {
+                           return uint32_t((x * 7) << 8 | (y * 13));
+                       })));
         WriteFileBytes(albums + "/empty", Album({}));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());

@@ -11,7 +11,8 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) {
     char path[MAX_PATH];
     const DWORD folderLength = GetEnvironmentVariableA("SS_DECOY_MARKS", folder, MAX_PATH);
     const DWORD pathLength = GetModuleFileNameA(module, path, MAX_PATH);
-    if (folderLength == 0 || folderLength >= MAX_PATH || pathLength == 0 || pathLength >= MAX_PATH) return TRUE;
+    if (folderLength == 0 || folderLength >= MAX_PATH || pathLength == 0 || pathLength >= MAX_PATH)
+        return TRUE;
     const std::string file(path, pathLength);
     // The loader passes a non-null `reserved` for the static loads of process start.
     const std::string mark = std::string(folder) + "\\" + file.substr(file.find_last_of('\\') + 1) +

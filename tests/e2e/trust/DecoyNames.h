@@ -5,8 +5,8 @@
 namespace ss::test {
 
 inline constexpr const char* kDecoyNames[] = {
-    "version.dll", "uxtheme.dll", "winmm.dll",   "cryptbase.dll", "dwmapi.dll",   "userenv.dll",
-    "setupapi.dll", "propsys.dll", "profapi.dll", "oleacc.dll",    "msimg32.dll",  "riched20.dll",
+    "version.dll",  "uxtheme.dll", "winmm.dll",   "cryptbase.dll", "dwmapi.dll",  "userenv.dll",
+    "setupapi.dll", "propsys.dll", "profapi.dll", "oleacc.dll",    "msimg32.dll", "riched20.dll",
     "comctl32.dll", "secur32.dll", "wininet.dll", "cryptsp.dll",   "apphelp.dll",
 };
 

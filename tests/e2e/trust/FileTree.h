@@ -50,8 +50,10 @@ inline std::vector<std::string> Differences(const FileTree& before, const FileTr
     std::vector<std::string> changes;
     for (const auto& [path, state] : after) {
         const auto old = before.find(path);
-        if (old == before.end()) changes.push_back("added " + path.string());
-        else if (!(old->second == state)) changes.push_back("changed " + path.string());
+        if (old == before.end())
+            changes.push_back("added " + path.string());
+        else if (!(old->second == state))
+            changes.push_back("changed " + path.string());
     }
     for (const auto& [path, state] : before)
         if (!after.count(path)) changes.push_back("removed " + path.string());

@@ -50,7 +50,8 @@ double StartupMs(const std::string& program) {
     ui::Process process = ui::Process::Start(program);
     while (ui::VisibleTopLevelWindows(process.Id()).empty()) {
         if (!process.Running()) throw std::runtime_error(program + " ended without a window");
-        if (Clock::now() - start > std::chrono::seconds(30)) throw std::runtime_error(program + " showed no window");
+        if (Clock::now() - start > std::chrono::seconds(30))
+            throw std::runtime_error(program + " showed no window");
         Sleep(1);
     }
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -119,8 +120,8 @@ Install InstallNsis(const std::string& installer) {
 }
 
 void Row(const char* figure, const char* unit, double ours, double nsis) {
-    std::printf("| %-44s | %12.2f | %12.2f | %10.2f |\n", (std::string(figure) + " (" + unit + ")").c_str(), ours,
-                nsis, nsis != 0 ? ours / nsis : 0.0);
+    std::printf("| %-44s | %12.2f | %12.2f | %10.2f |\n", (std::string(figure) + " (" + unit + ")").c_str(),
+                ours, nsis, nsis != 0 ? ours / nsis : 0.0);
 }
 
 } // namespace
@@ -132,7 +133,9 @@ int main(int argc, char** argv) {
     }
     try {
         const fs::path folder = argv[1];
-        const auto nsis = [&](int mib) { return (folder / ("nsis-" + std::to_string(mib) + ".exe")).string(); };
+        const auto nsis = [&](int mib) {
+            return (folder / ("nsis-" + std::to_string(mib) + ".exe")).string();
+        };
         const auto data = [&](int mib) { return folder / ("data" + std::to_string(mib)); };
         const std::string ourSetup = (folder / "setup.exe").string();
 
@@ -156,9 +159,10 @@ int main(int argc, char** argv) {
         Row("peak memory, 1 MiB package", "MiB", ours1.peakMiB, nsis1.peakMiB);
         Row("peak memory, 64 MiB package", "MiB", ours64.peakMiB, nsis64.peakMiB);
         Row("peak memory, 256 MiB package", "MiB", ours256.peakMiB, nsis256.peakMiB);
-        std::printf("\nOur install time is the run alone (Install clicked to the next page, through the wizard);\n"
-                    "NSIS's is its whole silent run (/S), start-up included. Our first window is the start\n"
-                    "question, NSIS's its first page.\n");
+        std::printf(
+            "\nOur install time is the run alone (Install clicked to the next page, through the wizard);\n"
+            "NSIS's is its whole silent run (/S), start-up included. Our first window is the start\n"
+            "question, NSIS's its first page.\n");
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_peer: %s\n", e.what());

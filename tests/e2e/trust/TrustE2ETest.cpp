@@ -46,7 +46,8 @@ std::vector<std::string> ImportedDlls(const std::string& program) {
         return image.data() + offset;
     };
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(at(0, sizeof(IMAGE_DOS_HEADER)));
-    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS32*>(at(dos->e_lfanew, sizeof(IMAGE_NT_HEADERS32)));
+    const auto* nt =
+        reinterpret_cast<const IMAGE_NT_HEADERS32*>(at(dos->e_lfanew, sizeof(IMAGE_NT_HEADERS32)));
     const auto* sections = reinterpret_cast<const IMAGE_SECTION_HEADER*>(
         at(dos->e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt->FileHeader.SizeOfOptionalHeader,
            sizeof(IMAGE_SECTION_HEADER) * nt->FileHeader.NumberOfSections));
@@ -61,10 +62,12 @@ std::vector<std::string> ImportedDlls(const std::string& program) {
     std::vector<std::string> names;
     const DWORD directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
     for (size_t d = fileOffset(directory);; d += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
-        const auto* entry = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(at(d, sizeof(IMAGE_IMPORT_DESCRIPTOR)));
+        const auto* entry =
+            reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(at(d, sizeof(IMAGE_IMPORT_DESCRIPTOR)));
         if (entry->Name == 0) break;
         std::string dll;
-        for (size_t i = fileOffset(entry->Name); i < image.size() && image[i] != 0; ++i) dll += static_cast<char>(image[i]);
+        for (size_t i = fileOffset(entry->Name); i < image.size() && image[i] != 0; ++i)
+            dll += static_cast<char>(image[i]);
         names.push_back(Lower(dll));
     }
     return names;
@@ -80,7 +83,8 @@ std::string FileText(const fs::path& path) {
 // The names of the files in a folder, with their contents.
 std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder)) contents[entry.path().filename().string()] = FileText(entry.path());
+    for (const auto& entry : fs::directory_iterator(folder))
+        contents[entry.path().filename().string()] = FileText(entry.path());
     return contents;
 }
 
@@ -117,7 +121,8 @@ protected:
         return SnapshotFiles({"C:\\", work_}, {Temp(), templates});
     }
 
-    RunResult Run(const std::string& program, std::vector<std::pair<std::string, std::string>> environment = {}) const {
+    RunResult Run(const std::string& program,
+                  std::vector<std::pair<std::string, std::string>> environment = {}) const {
         return RunDeclining(program, Temp().string(), std::move(environment));
     }
 
@@ -165,8 +170,8 @@ TEST_F(TrustRun, DamagedPackageIsReportedAndWritesNothingAtAll) {
 TEST(Imports, InstallImportsOnlyKnownDlls) {
     // Windows resolves a program's own imports from its folder first unless the DLL is a known DLL; that
     // happens before WinMain could restrict the search. Everything else has to be loaded at run time.
-    const std::set<std::string> known = {"advapi32.dll", "comdlg32.dll", "gdi32.dll", "imm32.dll",
-                                         "kernel32.dll", "msvcrt.dll",   "ole32.dll", "oleaut32.dll",
+    const std::set<std::string> known = {"advapi32.dll", "comdlg32.dll", "gdi32.dll",   "imm32.dll",
+                                         "kernel32.dll", "msvcrt.dll",   "ole32.dll",   "oleaut32.dll",
                                          "rpcrt4.dll",   "shell32.dll",  "shlwapi.dll", "user32.dll"};
     const std::vector<std::string> imports = ImportedDlls(kInstallExe);
     EXPECT_FALSE(imports.empty());
@@ -183,7 +188,8 @@ TEST_F(TrustRun, DllsPlantedBesideTheSetupProgramAreNeverLoaded) {
     const std::vector<std::pair<std::string, std::string>> environment = {{"SS_DECOY_MARKS", marks.string()}};
     const auto takeMarks = [&] {
         std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(marks)) names.insert(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(marks))
+            names.insert(entry.path().filename().string());
         fs::remove_all(marks);
         fs::create_directories(marks);
         return names;
@@ -205,9 +211,12 @@ TEST_F(TrustRun, DllsPlantedBesideTheSetupProgramAreNeverLoaded) {
         // Wine also resolves the imports of its own system DLLs through the program's folder (Windows takes
         // them with the known DLLs); such a load happens before the program runs and is not its own.
         const std::string dll = Lower(mark.substr(0, mark.rfind('.')));
-        const bool wineStartup = mark.ends_with(".static") && std::find(imports.begin(), imports.end(), dll) == imports.end();
-        if (wineStartup) std::cout << "loaded by Wine's own system DLLs at process start: " << dll << "\n";
-        else ADD_FAILURE() << "decoy loaded: " << mark;
+        const bool wineStartup =
+            mark.ends_with(".static") && std::find(imports.begin(), imports.end(), dll) == imports.end();
+        if (wineStartup)
+            std::cout << "loaded by Wine's own system DLLs at process start: " << dll << "\n";
+        else
+            ADD_FAILURE() << "decoy loaded: " << mark;
     }
 }
 
@@ -255,12 +264,14 @@ TEST_F(TrustRun, SignedSetupInstallsLikeTheUnsigned) {
     const auto digest = [](const fs::path& path) {
         if (Lower(path.extension().string()) == ".lnk") return std::string("shortcut");
         const std::string content = FileText(path);
-        return std::to_string(content.size()) + " bytes, hash " + std::to_string(std::hash<std::string>{}(content));
+        return std::to_string(content.size()) + " bytes, hash " +
+               std::to_string(std::hash<std::string>{}(content));
     };
     const auto install = [&](const std::string& name) {
         const FileTree before = Snapshot();
         ui::Driver driver(std::chrono::seconds(30));
-        driver.Start((fs::path(folder) / name).string(), {{}, {{"TMP", Temp().string()}, {"TEMP", Temp().string()}}});
+        driver.Start((fs::path(folder) / name).string(),
+                     {{}, {{"TMP", Temp().string()}, {"TEMP", Temp().string()}}});
         e2e::GoToReadyPage(driver, header);
         e2e::Install(driver, header, std::chrono::seconds(60));
         Outcome o;

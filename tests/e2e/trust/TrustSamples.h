@@ -67,8 +67,11 @@ inline std::vector<DamagedCase> DamagedCases() {
          [sound](const std::vector<uint8_t>& stub) {
              std::vector<uint8_t> setup = sound(stub);
              setup.resize(setup.size() - 8);
-             return PackageBytes(setup).InstallFile("late.dat", "x").EndMarker()
-                 .Trailer(static_cast<int32_t>(stub.size())).Data();
+             return PackageBytes(setup)
+                 .InstallFile("late.dat", "x")
+                 .EndMarker()
+                 .Trailer(static_cast<int32_t>(stub.size()))
+                 .Data();
          }},
     };
 }

@@ -21,7 +21,7 @@ namespace {
 struct Sample {
     std::vector<uint8_t> file;
     size_t packageStart = 0;
-    size_t packageEnd = 0;                           // just after the magic
+    size_t packageEnd = 0;                          // just after the magic
     std::vector<std::pair<size_t, size_t>> headers; // [from, to): the bytes that say where things are
     bool isSigned = false;
 };
@@ -100,8 +100,7 @@ TEST(DamageSweep, EveryCutEndsClean) {
             // The trailer put back (a tool that appends it after a broken copy), or the cut file signed.
             PackageBytes withTrailer(cutFile);
             withTrailer.Trailer(static_cast<int32_t>(s.packageStart));
-            const std::vector<uint8_t> rebuilt =
-                s.isSigned ? Signed(withTrailer.Data()) : withTrailer.Data();
+            const std::vector<uint8_t> rebuilt = s.isSigned ? Signed(withTrailer.Data()) : withTrailer.Data();
             EXPECT_EQ(Examine(rebuilt, what + " with a trailer"), Verdict::Damaged) << what;
         }
     }

@@ -86,7 +86,10 @@ TEST(SignedFile, AnythingButASoundSignedPackageHasNoPackage) {
         {"junk between the package and the table", [tableAt](auto& f) { f[tableAt - 1] = 0x11; }},
         {"cut inside the headers", [](auto& f) { f.resize(kPeHeader + 30); }},
         {"cut to the DOS header", [](auto& f) { f.resize(0x3E); }},
-        {"tiny file", [](auto& f) { f.assign({'M', 'Z', 0, 0}); }},
+        {"tiny file",
+         [](auto& f) {
+             f.assign({'M', 'Z', 0, 0});
+         }},
     };
     ASSERT_TRUE(Locate(good));
     for (const auto& c : cases) {
