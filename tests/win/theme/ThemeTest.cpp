@@ -282,7 +282,10 @@ public:
               for (int i = 0; i < 500; ++i) {
                   const HWND dialog = FindWindowA("TForm", caption.c_str());
                   GUITHREADINFO gui{sizeof(gui)};
-                  if (dialog && IsWindowVisible(dialog) && GetGUIThreadInfo(main, &gui) && gui.hwndFocus) {
+                  // Keys go to the focus only once it has moved into the dialog; before that they would
+                  // reach the window behind it and the dialog would wait forever.
+                  if (dialog && IsWindowVisible(dialog) && GetGUIThreadInfo(main, &gui) && gui.hwndFocus &&
+                      IsChild(dialog, gui.hwndFocus)) {
                       EnumChildWindows(dialog, Collect, reinterpret_cast<LPARAM>(&buttons_));
                       answer(dialog, gui.hwndFocus);
                       return;
