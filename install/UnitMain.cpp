@@ -137,6 +137,11 @@ void TFormMain::UpdatePage() {
         for (const std::string& line : InstallSummary(SystemDir, InstallData)) MemoInstall.AddLine(line);
     }
     SetButtons(view.state1, view.state2, view.state3);
+    // The button that had the keyboard may now be hidden or disabled (Back on page 4, every button after
+    // the installation run): the keyboard goes to the forward button, as in a dialog.
+    const HWND focus = GetFocus();
+    if (Handle() == GetActiveWindow() && (!focus || !IsWindowVisible(focus) || !IsWindowEnabled(focus)))
+        Button2.SetFocus();
     // Reset from the table just above, so the title goes in afresh each time the page is shown.
     if (CurrentPage == kReadyPage) FormatWithTitle(LabelDesc);
 }

@@ -241,6 +241,7 @@ TEST_F(WizardTest, InstallRunsFromTheReadyPageAndShowsItsProgress) {
     EXPECT_EQ(Buttons(form),
               (std::array<ButtonLook, 3>{
                   {{"< &Back", false, false}, {"&Next >", true, true}, {"&Cancel", false, false}}}));
+    EXPECT_EQ(GetFocus(), form.Button2.Handle()) << "the keyboard stays with the wizard";
 }
 
 TEST_F(WizardTest, AFailedInstallationRunIsReportedAndTheWizardStaysOnTheReadyPage) {
