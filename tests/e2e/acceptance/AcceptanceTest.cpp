@@ -1,0 +1,418 @@
+// Acceptance scenarios: the real setup program with the demo screensaver in its package, driven through its
+// windows as a user would, one row a scenario; afterwards the machine is checked against what the package
+// promises (files byte for byte, shortcuts read back, uninstall entry, install log).
+//
+// Scenarios the other end-to-end tests already run are not repeated here:
+//   a damaged package ........... tests/e2e/trust (every damage writes nothing at all),
+//                                 tests/e2e/ScenarioTest.cpp (CutInADocument_Damaged, names leaving folders)
+//   no package at all ........... tests/e2e/ScenarioTest.cpp (NoPackage_EndsSilently)
+//   background on ............... tests/e2e/BackgroundE2ETest.cpp (wizard in front, both close together)
+//   close box, welcome/licence .. tests/e2e/ScenarioTest.cpp, tests/e2e/WizardE2ETest.cpp
+//   the exit question answered No tests/e2e/WizardE2ETest.cpp
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/system/ComApartment.h"
+#include "platform/theme/ThemeRegistry.h"
+#include "tests/driver/Driver.h"
+#include "tests/driver/DriverError.h"
+#include "tests/driver/HostPath.h"
+#include "tests/driver/Screenshot.h"
+#include "tests/driver/Script.h"
+#include "tests/e2e/acceptance/Installation.h"
+#include "tests/e2e/support/ScratchFolder.h"
+#include "tests/e2e/support/SetupProgram.h"
+#include "tests/win/wizard/RundllStandIn.h"
+#include "tools/packagewriter/PackageBytes.h"
+
+using namespace ss;
+using namespace ss::e2e;
+
+namespace {
+
+const std::string kTitle = "Acceptance Saver";
+const std::string kWizard = "Setup - " + kTitle;
+const std::string kLicense = "Acceptance licence\r\nUse it kindly.\r\n";
+const std::string kBefore = "Read this before.\r\n";
+const std::string kAfter = "Read this after.\r\n";
+
+std::string FileText(const std::string& unixPath) {
+    const std::vector<uint8_t> bytes = ReadFileBytes(ui::WindowsPathOf(unixPath));
+    return {bytes.begin(), bytes.end()};
+}
+
+// The demo screensaver and a data file; the header names the screensaver only.
+PackageDescription Bare() {
+    PackageDescription d;
+    d.header.Title = kTitle;
+    d.header.DesktopLinkName = kTitle;
+    d.files = {{kTitle + ".scr", PackageContent::Bytes(FileText(SS_DEMOSAVER))},
+               {"acceptance.dat", PackageContent::Bytes("scene colours\r\n")}};
+    return d;
+}
+
+// Every switch on, with the Start menu group, both readme sources there and the readme from `before`.
+PackageDescription WithEverything(PackageDescription d) {
+    TInstallData& h = d.header;
+    h.Url = "www.example.com/acceptance";
+    h.Copyright = "Copyright (c) 2024 Acceptance";
+    h.ThemeName = "Luna";
+    h.ShowBackground = h.HasBackgroundImage = 1;
+    h.BackgroundStartColor = 0x00501A0A;
+    h.BackgroundEndColor = 0x00806020;
+    h.BackgroundDirection = 2;
+    h.BackgroundImageFile = "Background.jpg";
+    h.CreateStartMenuGroup = h.CreateWebLink = h.CreateRunLink = h.CreateConfigureLink =
+        h.CreateUninstallLink = 1;
+    h.CreateReadme = h.ReadmeFromBefore = h.CreateDesktopIcon = 1;
+    h.LicenseFile = "License.txt";
+    h.BeforeFile = "Before.txt";
+    h.AfterFile = "After.txt";
+    h.IconFile = "Saver.ico";
+    d.documents = {{Document::License, PackageContent::Bytes(kLicense)},
+                   {Document::Before, PackageContent::Bytes(kBefore)},
+                   {Document::After, PackageContent::Bytes(kAfter)},
+                   {Document::Icon, PackageContent::Bytes(FileText(SS_SAVER_ICON))},
+                   {Document::Picture, PackageContent::Bytes(FileText(SS_PICTURE))}};
+    return d;
+}
+
+PackageDescription Everything() {
+    return WithEverything(Bare());
+}
+
+// No documents at all, yet the readme and the desktop icon asked for: there is nothing to make the readme
+// from, and the desktop shortcut takes the program copy's own icon.
+PackageDescription NoDocuments() {
+    PackageDescription d = Bare();
+    d.header.CreateStartMenuGroup = d.header.CreateRunLink = d.header.CreateReadme = 1;
+    d.header.CreateDesktopIcon = 1;
+    return d;
+}
+
+// Only the after document, which becomes the readme.
+PackageDescription OnlyAfter() {
+    PackageDescription d = Bare();
+    d.header.AfterFile = "After.txt";
+    d.header.CreateStartMenuGroup = d.header.CreateUninstallLink = d.header.CreateReadme = 1;
+    d.documents = {{Document::After, PackageContent::Bytes(kAfter)}};
+    return d;
+}
+
+PackageDescription WithoutBackground() {
+    PackageDescription d = Everything();
+    d.header.ShowBackground = 0;
+    return d;
+}
+
+// The whole setup program with the package magic's last byte changed.
+std::vector<uint8_t> WrongMagic(std::vector<uint8_t> setup) {
+    setup.back() ^= 0x01;
+    return setup;
+}
+
+// What the machine holds after the row.
+enum class Left {
+    Nothing,     // no installation run
+    Installed,   // the run's files, shortcuts and log, but no uninstall entry
+    Registered,  // all that and the uninstall entry of Finish
+    Uninstalled, // installed and registered, then removed by the uninstall command
+};
+
+struct Row {
+    std::string name;
+    std::function<PackageDescription()> package;
+    // Driver steps (tests/driver/Script.h) and three of this table's own:
+    //   windows <n>   the program shows exactly n windows
+    //   explorer      the Start menu group opens in an Explorer window (another process), which is closed
+    //   uninstall     once the setup program has ended: the uninstall entry's command, with /quiet
+    std::vector<std::string> steps;
+    Left left;
+    std::vector<std::string> windows; // captions seen, first sighting first
+    bool handOver = false;            // Finish handed the screensaver to the Display control panel
+    std::vector<uint8_t> (*damage)(std::vector<uint8_t>) = nullptr;
+    DWORD exitCode = 0;
+};
+
+std::vector<std::string> Then(std::vector<std::string> steps, const std::vector<std::string>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
+
+const std::vector<std::string> kStart = {"wait Information",
+                                         "expect This will install " + kTitle + ". Do you wish to continue?",
+                                         "click Yes", "wait " + kWizard, "expect &Next >"};
+const std::vector<std::string> kExitQuestionYes = {
+    "wait Confirm",
+    "expect-part Setup is not complete. If you quit now, the Screensaver will not be installed.",
+    "expect-part You may run the Setup program again at other time to complete the installation.",
+    "expect-part Exit Setup?",
+    "click Yes",
+    "exit 0"};
+// From the welcome page of a package with every document to the ready page.
+const std::vector<std::string> kToReady = {"click Next >",
+                                           "expect-part Use it kindly.",
+                                           "click Yes",
+                                           "expect-part Read this before.",
+                                           "click Next >",
+                                           "expect-part Destination directory:",
+                                           "expect-part Start Menu folder:",
+                                           "expect-part Create a desktop icon"};
+const std::vector<std::string> kInstallToFinish = {
+    "click Install", "explorer", "expect-part Read this after.", "click Next >", "expect &Finish"};
+const std::vector<std::string> kUntickAndFinish = {"click Set as Windows default Screen Saver.",
+                                                   "click Finish", "exit 0"};
+
+const std::vector<std::string> kSeen = {"Information", kWizard};
+const std::vector<std::string> kSeenWithQuestion = {"Information", kWizard, "Confirm"};
+
+std::vector<Row> Rows() {
+    return {
+        // The Overview's typical run, the default-screensaver box left ticked.
+        {"TypicalRun_InstallsRegistersAndHandsOver", Everything,
+         Then(Then(Then(kStart, {"windows 2"}), kToReady),
+              Then(kInstallToFinish, {"click Finish", "exit 0"})),
+         Left::Registered, kSeen, true},
+        {"NoDocuments_ReadyAtOnceThenFinish", NoDocuments,
+         Then(kStart, {"click Next >", "expect &Install", "expect-part Start Menu folder:", "click Install",
+                       "explorer", "expect &Finish", "click Set as Windows default Screen Saver.",
+                       "click Finish", "exit 0"}),
+         Left::Registered, kSeen},
+        {"OnlyTheAfterDocument_AfterPageThenFinishAndBack", OnlyAfter,
+         Then(kStart,
+              {"click Next >", "expect &Install", "click Install", "explorer", "expect-part Read this after.",
+               "click Next >", "expect &Finish", "click < Back", "expect-part Read this after.",
+               "click Next >", "click Set as Windows default Screen Saver.", "click Finish", "exit 0"}),
+         Left::Registered, kSeen},
+        {"LicenceRefused_ExitQuestionYes", Everything,
+         Then(Then(kStart, {"click Next >", "expect-part Use it kindly.", "click No"}), kExitQuestionYes),
+         Left::Nothing, kSeenWithQuestion},
+        {"CancelOnTheWelcomePage", Everything, Then(Then(kStart, {"click Cancel"}), kExitQuestionYes),
+         Left::Nothing, kSeenWithQuestion},
+        {"CancelOnTheBeforePage", Everything,
+         Then(Then(kStart, {"click Next >", "click Yes", "expect-part Read this before.", "click Cancel"}),
+              kExitQuestionYes),
+         Left::Nothing, kSeenWithQuestion},
+        {"CancelOnTheReadyPage", Everything,
+         Then(Then(Then(kStart, kToReady), {"click Cancel"}), kExitQuestionYes), Left::Nothing,
+         kSeenWithQuestion},
+        // After the run the pages have no Cancel; closing the last page skips the finish actions.
+        {"CloseBoxOnTheFinishPage_InstalledNotRegistered", Everything,
+         Then(Then(Then(kStart, kToReady), kInstallToFinish), {"close", "exit 0"}), Left::Installed, kSeen},
+        // A close request while the files are copied: the run goes on to its end, then the program ends.
+        {"CloseBoxDuringTheCopy_RunCompletesThenSetupEnds", Everything,
+         Then(Then(kStart, kToReady), {"click Install", "close", "exit 0", "explorer"}), Left::Installed,
+         kSeen},
+        {"BackgroundOff_TheWizardAlone", WithoutBackground, Then(kStart, {"windows 1", "close", "exit 0"}),
+         Left::Nothing, kSeen},
+        {"WrongMagic_EndsSilently", Everything, {"exit 0"}, Left::Nothing, {}, false, WrongMagic},
+        // The demo screensaver's "u", started as the uninstall entry says, removes everything the log lists.
+        {"DemoSaverUninstall_RemovesWhatTheLogLists", Everything,
+         Then(Then(Then(kStart, kToReady), kInstallToFinish), Then(kUntickAndFinish, {"uninstall"})),
+         Left::Uninstalled, kSeen},
+    };
+}
+
+struct WindowSearch {
+    std::string caption;
+    DWORD except;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectExplorer(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<WindowSearch*>(context);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != search.except && IsWindowVisible(window) && ui::ClassName(window) == "ExplorerWClass" &&
+        ui::WindowText(window).find(search.caption) != std::string::npos)
+        search.found.push_back(window);
+    return TRUE;
+}
+
+// Explorer windows of other processes that show `caption`, waited for up to `waitMs`, and closed.
+size_t CloseExplorerWindows(const std::string& caption, DWORD except, int waitMs) {
+    WindowSearch search{caption, except, {}};
+    for (int waited = 0;; waited += 100) {
+        EnumWindows(CollectExplorer, reinterpret_cast<LPARAM>(&search));
+        if (!search.found.empty() || waited >= waitMs) break;
+        Sleep(100);
+    }
+    for (HWND window : search.found) PostMessageA(window, WM_CLOSE, 0, 0);
+    return search.found.size();
+}
+
+// "\"C:\...\Saver.scr\" u" as a program and its arguments.
+std::pair<std::string, std::string> SplitCommand(const std::string& command) {
+    if (!command.starts_with('"')) return {command, ""};
+    const size_t close = command.find('"', 1);
+    const size_t rest = command.find_first_not_of(' ', close + 1);
+    return {command.substr(1, close - 1), rest == std::string::npos ? "" : command.substr(rest)};
+}
+
+std::string UninstallCommand(const Installation& installation) {
+    char value[1024] = {};
+    DWORD size = sizeof value;
+    RegGetValueA(HKEY_LOCAL_MACHINE, installation.uninstallKey.c_str(), "UninstallString", RRF_RT_REG_SZ,
+                 nullptr, value, &size);
+    return value;
+}
+
+// One row: its setup program in a scratch folder with a temporary folder of its own, and our recorder in
+// place of rundll32.exe, so that a hand-over to the Display control panel is seen.
+class AcceptanceRun {
+public:
+    explicit AcceptanceRun(const Row& row) : row_(row), scratch_(row.name) {
+        const PackageDescription package = row.package();
+        MakeSetupProgram(scratch_ / "intact.exe", WithPackage(package));
+        installation_ = PromisedBy(scratch_ / "intact.exe");
+        RemoveInstallation(installation_);
+        std::vector<uint8_t> setup = ReadFileBytes(scratch_ / "intact.exe");
+        WriteFileBytes(Program(), row.damage ? row.damage(std::move(setup)) : setup);
+        CreateDirectoryA(Temp().c_str(), nullptr);
+    }
+    ~AcceptanceRun() {
+        CloseExplorerWindows(kTitle, 0, 0);
+        RemoveInstallation(installation_);
+    }
+
+    std::string Program() const { return scratch_ / "setup.exe"; }
+    std::string Temp() const { return scratch_ / "temp"; }
+    const Installation& Promised() const { return installation_; }
+    const ui::Driver& Driver() const { return driver_; }
+    const test::RundllStandIn& Rundll() const { return rundll_; }
+    std::string Log() const { return log_.str(); }
+
+    // Runs the steps; false at the first that fails.
+    bool Steps() {
+        try {
+            driver_.Start(Program(),
+                          {{}, {{"TMP", Temp()}, {"TEMP", Temp()}, {"SS_RUNDLL_RECORD", rundll_.Record()}}});
+            for (const std::string& line : row_.steps) {
+                if (!Step(line)) return false;
+            }
+            return true;
+        } catch (const ui::DriverError& error) {
+            log_ << "  FAILED: " << error.what() << "\n";
+            return false;
+        }
+    }
+
+private:
+    bool Step(const std::string& line) {
+        if (line.starts_with("windows ")) {
+            log_ << "> " << line << "\n";
+            const size_t wanted = std::stoul(line.substr(8));
+            size_t shown = 0;
+            for (int waited = 0; waited <= 10000; waited += 100) {
+                shown = ui::VisibleTopLevelWindows(driver_.ProcessId()).size();
+                if (shown == wanted) return true;
+                Sleep(100);
+            }
+            log_ << "  FAILED: " << shown << " windows\n";
+            return false;
+        }
+        if (line == "explorer") {
+            log_ << "> " << line << "\n";
+            if (CloseExplorerWindows(kTitle, driver_.ProcessId(), 10000) == 1) return true;
+            log_ << "  FAILED: no Explorer window on the group\n";
+            return false;
+        }
+        if (line == "uninstall") {
+            const auto [program, arguments] = SplitCommand(UninstallCommand(installation_));
+            log_ << "> " << line << ": " << program << " " << arguments << " /quiet\n";
+            const std::optional<DWORD> code = ui::Process::Start(program, {arguments + " /quiet", {}})
+                                                  .WaitForExit(std::chrono::seconds(30));
+            log_ << "  exit code " << (code ? std::to_string(*code) : "none") << "\n";
+            return code == 0u;
+        }
+        return ui::RunSteps(driver_, ui::ParseSteps({line}), log_);
+    }
+
+    const Row& row_;
+    ScratchFolder scratch_;
+    Installation installation_;
+    test::RundllStandIn rundll_{ui::WindowsPathOf(SS_RUNDLL_RECORDER), scratch_ / "rundll.txt"};
+    ui::Driver driver_;
+    std::ostringstream log_;
+};
+
+class Acceptance : public testing::TestWithParam<Row> {
+protected:
+    ComApartment apartment_;
+};
+
+TEST_P(Acceptance, Runs) {
+    const Row& row = GetParam();
+    AcceptanceRun run(row);
+    EXPECT_TRUE(run.Steps()) << run.Log();
+    EXPECT_EQ(run.Driver().SeenWindows(), row.windows);
+    EXPECT_EQ(ListFolder(run.Temp()), FolderListing{}) << "documents deleted, or never written";
+
+    const Installation& promised = run.Promised();
+    // The uninstall command is the screensaver program itself, which cannot delete itself while it runs.
+    const Report report = row.left == Left::Nothing ? CheckAbsent(promised)
+                          : row.left == Left::Uninstalled
+                              ? CheckAbsent(promised, promised.screensaver)
+                              : CheckInstalled(promised, row.left == Left::Registered);
+    EXPECT_EQ(report.Problems(), 0) << report.Text();
+
+    char shortPath[MAX_PATH] = {};
+    GetShortPathNameA(promised.screensaver.c_str(), shortPath, MAX_PATH);
+    EXPECT_EQ(run.Rundll().Arguments(row.handOver ? 30000 : 0),
+              row.handOver
+                  ? std::optional<std::string>("desk.cpl,InstallScreenSaver " + std::string(shortPath))
+                  : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, Acceptance, testing::ValuesIn(Rows()),
+                         [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
+
+// The wizard's look in a theme: a screenshot of it on its welcome page, taken once two in a row agree.
+std::vector<uint8_t> WizardLook(const std::string& themeName, const ScratchFolder& scratch) {
+    PackageDescription package = Bare();
+    package.header.ThemeName = themeName;
+    const std::string program = scratch / "theme.exe", temp = scratch / "temp", shot = scratch / "look.bmp";
+    MakeSetupProgram(program, WithPackage(package));
+    CreateDirectoryA(temp.c_str(), nullptr);
+    ui::Driver driver;
+    driver.Start(program, {{}, {{"TMP", temp}, {"TEMP", temp}}});
+    driver.WaitForWindow("Information");
+    driver.ClickButton("&Yes");
+    const HWND wizard = driver.WaitForWindow(kWizard);
+    driver.WaitForText("&Next >");
+    std::vector<uint8_t> look, previous;
+    for (int tries = 0; tries < 20 && (look.empty() || look != previous); ++tries) {
+        Sleep(150);
+        previous = std::move(look);
+        ui::SaveScreenshot(wizard, shot);
+        look = ReadFileBytes(shot);
+    }
+    driver.CloseWindow();
+    EXPECT_EQ(driver.WaitForExit(), 0u) << themeName;
+    return look;
+}
+
+// Every registered theme name gives the wizard a look of its own; a name that matches none, and no name,
+// leave the stored theme, MetalLuna.
+TEST(Themes, EachNameItsOwnLookAndAnUnknownOneTheStoredTheme) {
+    ScratchFolder scratch("themes");
+    std::map<std::string, std::vector<uint8_t>> looks;
+    for (const theme::ThemeClass* theme : theme::RegisteredThemeClasses())
+        looks[theme->displayName] = WizardLook(theme->displayName, scratch);
+    ASSERT_EQ(looks.size(), 10u);
+    std::set<std::vector<uint8_t>> distinct;
+    for (const auto& [name, look] : looks) distinct.insert(look);
+    EXPECT_EQ(distinct.size(), looks.size()) << "two themes look the same";
+    EXPECT_EQ(WizardLook("Aqua", scratch), looks.at("MetalLuna")) << "an unknown name";
+    EXPECT_EQ(WizardLook("", scratch), looks.at("MetalLuna")) << "no name";
+}
+
+} // namespace
