@@ -1,9 +1,13 @@
 // uidriver: drives a Windows program from a script of steps (see Script.h), printing what it sees.
-//   uidriver [--script <file>] [--shot-on-failure <file.bmp>] [step ...]
+//   uidriver [--script <file>] [--shot-on-failure <file.bmp>] [--stdin] [step ...]
+// With --stdin, once the other steps have run, further steps come from standard input, one a line, each
+// run as soon as it arrives and answered by a line "ok" or "failed": a script on the other end can act
+// between steps (take a screenshot, look at files).
 // Exit code: 0 when every step succeeded, 1 when one failed or the program was left running, 2 for
 // a script that cannot be read.
 #include <fstream>
 #include <iostream>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -23,11 +27,27 @@ std::vector<std::string> ReadLines(const std::string& path) {
     return lines;
 }
 
+// Stops at the first step that fails; a line that is no step fails too, so the other end always hears.
+bool RunInputSteps(ss::ui::Driver& driver, std::istream& in, const std::string& failureShot) {
+    for (std::string line; std::getline(in, line);) {
+        bool ok = false;
+        try {
+            ok = ss::ui::RunSteps(driver, ss::ui::ParseSteps({line}), std::cout, failureShot);
+        } catch (const ss::ui::DriverError& error) {
+            std::cout << "  FAILED: " << error.what() << "\n";
+        }
+        std::cout << (ok ? "ok" : "failed") << std::endl;
+        if (!ok) return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> lines;
     std::string failureShot;
+    bool fromInput = false;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string argument = argv[i];
@@ -36,17 +56,20 @@ int main(int argc, char** argv) {
                 lines.insert(lines.end(), file.begin(), file.end());
             } else if (argument == "--shot-on-failure" && i + 1 < argc) {
                 failureShot = argv[++i];
+            } else if (argument == "--stdin") {
+                fromInput = true;
             } else {
                 lines.push_back(argument);
             }
         }
         const auto steps = ss::ui::ParseSteps(lines);
-        if (steps.empty())
+        if (steps.empty() && !fromInput)
             throw ss::ui::DriverError(
-                "usage: uidriver [--script <file>] [--shot-on-failure <file.bmp>] [step ...]");
+                "usage: uidriver [--script <file>] [--shot-on-failure <file.bmp>] [--stdin] [step ...]");
 
         ss::ui::Driver driver;
         bool ok = ss::ui::RunSteps(driver, steps, std::cout, failureShot);
+        if (ok && fromInput) ok = RunInputSteps(driver, std::cin, failureShot);
         if (driver.ProgramRunning()) {
             std::cout << "the program still runs after the last step: killed\n";
             ok = false;
