@@ -59,8 +59,9 @@ PackageDescription Bare() {
     return d;
 }
 
-// Every switch on, with the Start menu group, both readme sources there and the readme from `before`.
-PackageDescription WithEverything(PackageDescription d) {
+// Every document and every switch on; the readme from the before document.
+PackageDescription Everything() {
+    PackageDescription d = Bare();
     TInstallData& h = d.header;
     h.Url = "www.example.com/acceptance";
     h.Copyright = "Copyright (c) 2024 Acceptance";
@@ -83,10 +84,6 @@ PackageDescription WithEverything(PackageDescription d) {
                    {Document::Icon, PackageContent::Bytes(FileText(SS_SAVER_ICON))},
                    {Document::Picture, PackageContent::Bytes(FileText(SS_PICTURE))}};
     return d;
-}
-
-PackageDescription Everything() {
-    return WithEverything(Bare());
 }
 
 // No documents at all, yet the readme and the desktop icon asked for: there is nothing to make the readme
@@ -141,6 +138,11 @@ struct Row {
     std::vector<uint8_t> (*damage)(std::vector<uint8_t>) = nullptr;
     DWORD exitCode = 0;
 };
+
+// Failures name the row, not its bytes.
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 std::vector<std::string> Then(std::vector<std::string> steps, const std::vector<std::string>& more) {
     steps.insert(steps.end(), more.begin(), more.end());
@@ -223,23 +225,21 @@ std::vector<Row> Rows() {
 
 struct WindowSearch {
     std::string caption;
-    DWORD except;
     std::vector<HWND> found;
 };
 
 BOOL CALLBACK CollectExplorer(HWND window, LPARAM context) {
     auto& search = *reinterpret_cast<WindowSearch*>(context);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != search.except && IsWindowVisible(window) && ui::ClassName(window) == "ExplorerWClass" &&
+    if (IsWindowVisible(window) && ui::ClassName(window) == "ExplorerWClass" &&
         ui::WindowText(window).find(search.caption) != std::string::npos)
         search.found.push_back(window);
     return TRUE;
 }
 
-// Explorer windows of other processes that show `caption`, waited for up to `waitMs`, and closed.
-size_t CloseExplorerWindows(const std::string& caption, DWORD except, int waitMs) {
-    WindowSearch search{caption, except, {}};
+// Explorer windows that show `caption`, waited for up to `waitMs`, and closed. They belong to a process
+// of their own, which outlives the setup program and would hold on to CTest's output.
+size_t CloseExplorerWindows(const std::string& caption, int waitMs) {
+    WindowSearch search{caption, {}};
     for (int waited = 0;; waited += 100) {
         EnumWindows(CollectExplorer, reinterpret_cast<LPARAM>(&search));
         if (!search.found.empty() || waited >= waitMs) break;
@@ -279,7 +279,7 @@ public:
         CreateDirectoryA(Temp().c_str(), nullptr);
     }
     ~AcceptanceRun() {
-        CloseExplorerWindows(kTitle, 0, 0);
+        CloseExplorerWindows(kTitle, 0);
         RemoveInstallation(installation_);
     }
 
@@ -321,7 +321,7 @@ private:
         }
         if (line == "explorer") {
             log_ << "> " << line << "\n";
-            if (CloseExplorerWindows(kTitle, driver_.ProcessId(), 10000) == 1) return true;
+            if (CloseExplorerWindows(kTitle, 10000) == 1) return true;
             log_ << "  FAILED: no Explorer window on the group\n";
             return false;
         }
