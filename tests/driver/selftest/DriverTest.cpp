@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "tests/driver/Driver.h"
 #include "tests/driver/DriverError.h"
@@ -271,6 +272,53 @@ TEST(ConsoleProgram, ExitCodeTellsHowTheScriptWent) {
     EXPECT_EQ(failing.WaitForExit(60s), 1u);
     EXPECT_NE(GetFileAttributesA(shot.c_str()), INVALID_FILE_ATTRIBUTES) << "no screenshot of the failure";
     DeleteFileA(shot.c_str());
+}
+
+// --stdin: each step is answered before the next is sent, so the script on the other end can act in
+// between; a line that is no step is answered too.
+TEST(ConsoleProgram, StepsFromStandardInputAreAnsweredOneByOne) {
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE inRead, inWrite, outRead, outWrite;
+    ASSERT_TRUE(CreatePipe(&inRead, &inWrite, &inheritable, 0));
+    ASSERT_TRUE(CreatePipe(&outRead, &outWrite, &inheritable, 0));
+    UniqueHandle childIn(inRead), input(inWrite), output(outRead), childOut(outWrite);
+    SetHandleInformation(input.get(), HANDLE_FLAG_INHERIT, 0);
+    SetHandleInformation(output.get(), HANDLE_FLAG_INHERIT, 0);
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = childIn.get();
+    startup.hStdOutput = startup.hStdError = childOut.get();
+    std::string command = "\"" + WindowsPathOf(SS_UIDRIVER_EXE) + "\" --stdin";
+    PROCESS_INFORMATION started{};
+    ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                               &started));
+    UniqueHandle process(started.hProcess), thread(started.hThread);
+    childIn.reset();
+    childOut.reset();
+
+    // Sends one line and reads up to the answer.
+    std::string heard;
+    const auto send = [&](const std::string& line) {
+        const std::string text = line + "\n";
+        DWORD count = 0;
+        WriteFile(input.get(), text.data(), static_cast<DWORD>(text.size()), &count, nullptr);
+        for (char c;
+             heard.find("ok\n") == std::string::npos && heard.find("failed\n") == std::string::npos;) {
+            if (!ReadFile(output.get(), &c, 1, &count, nullptr) || count == 0) return std::string("(ended)");
+            if (c != '\r') heard += c;
+        }
+        return std::exchange(heard, {});
+    };
+    EXPECT_NE(send("start \"" + kTestApp + "\"").find("ok\n"), std::string::npos);
+    EXPECT_NE(send("wait Driver Test Window").find("ok\n"), std::string::npos);
+    const std::string unknown = send("frobnicate");
+    EXPECT_NE(unknown.find("unknown step"), std::string::npos) << unknown;
+    EXPECT_NE(unknown.find("failed\n"), std::string::npos) << unknown;
+    EXPECT_EQ(WaitForSingleObject(process.get(), 60000), WAIT_OBJECT_0);
+    DWORD code = 0;
+    GetExitCodeProcess(process.get(), &code);
+    EXPECT_EQ(code, 1u);
 }
 
 } // namespace
