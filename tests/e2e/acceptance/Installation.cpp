@@ -168,9 +168,11 @@ std::string Describe(const ShortcutFields& f, bool toAddress) {
     return text;
 }
 
-void AddLink(Installation& installation, std::string path, ShortcutFields fields, std::string logLine = {}) {
-    installation.logLines.push_back(logLine.empty() ? path : logLine);
-    installation.shortcuts.push_back({std::move(path), std::move(fields), false});
+// A shortcut and its log line.
+void AddLink(Installation& installation, const std::string& path, ShortcutFields fields,
+             bool toAddress = false) {
+    installation.logLines.push_back(path);
+    installation.shortcuts.push_back({path, std::move(fields), toAddress});
 }
 
 } // namespace
@@ -199,9 +201,7 @@ Installation PromisedBy(const std::string& setupProgram) {
         const std::string g = i.group + "\\";
         if (h.CreateWebLink) {
             const std::string address = MentionsHttp(h.Url) ? h.Url : "http:\\\\" + h.Url;
-            i.logLines.push_back(g + h.Title + " on the Web.lnk");
-            i.shortcuts.push_back(
-                {g + h.Title + " on the Web.lnk", {address, "", "on the web", "", 0}, true});
+            AddLink(i, g + h.Title + " on the Web.lnk", {address, "", "on the web", "", 0}, true);
         }
         if (h.CreateRunLink)
             AddLink(i, g + "Run " + h.Title + ".lnk", {scr, "/s", "Run Screensaver", scr, 0});
