@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <shlobj.h>
-#include <wrl/client.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +17,7 @@
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
 #include "platform/core/Stream.h"
+#include "tests/support/ShellLinkReader.h"
 
 namespace ss::e2e {
 namespace {
@@ -136,29 +134,9 @@ bool KeyExists(const std::string& key) {
 
 // Through the shell's own object, rather than trusting the writer.
 std::optional<ShortcutFields> ReadShortcut(const std::string& path) {
-    Microsoft::WRL::ComPtr<IShellLinkA> link;
-    Microsoft::WRL::ComPtr<IPersistFile> file;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link))) ||
-        FAILED(link.As(&file)))
-        return std::nullopt;
-    wchar_t wide[MAX_PATH];
-    if (!MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH) ||
-        FAILED(file->Load(wide, STGM_READ)))
-        return std::nullopt;
-    char text[INFOTIPSIZE] = {};
-    ShortcutFields fields;
-    link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
-    fields.target = text;
-    text[0] = '\0';
-    link->GetArguments(text, sizeof text);
-    fields.arguments = text;
-    text[0] = '\0';
-    link->GetDescription(text, sizeof text);
-    fields.description = text;
-    text[0] = '\0';
-    link->GetIconLocation(text, MAX_PATH, &fields.iconIndex);
-    fields.iconFile = text;
-    return fields;
+    const auto read = testsupport::ReadShellLink(path);
+    if (!read) return std::nullopt;
+    return ShortcutFields{read->path, read->arguments, read->description, read->iconFile, read->iconIndex};
 }
 
 std::string Describe(const ShortcutFields& f, bool toAddress) {

@@ -8,43 +8,20 @@
 #include "globe/UnitGlobe.h"
 #include "platform/system/ComApartment.h"
 #include "platform/system/DllSearch.h"
+#include "tests/support/ShellLinkReader.h"
 #include "tests/win/globe/ScratchFolder.h"
 
 namespace {
 
 using Microsoft::WRL::ComPtr;
 
-struct LinkFields {
-    std::string path, arguments, workingDirectory, description, iconFile;
-    int iconIndex = -1;
-};
+using LinkFields = testsupport::ShellLinkFields;
 
 // Reads a shortcut back through the shell's own object.
 LinkFields ReadLink(const std::string& linkFile) {
-    ComPtr<IShellLinkA> link;
-    ComPtr<IPersistFile> file;
-    EXPECT_EQ(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link)), S_OK);
-    EXPECT_EQ(link.As(&file), S_OK);
-    wchar_t wide[MAX_PATH];
-    MultiByteToWideChar(CP_ACP, 0, linkFile.c_str(), -1, wide, MAX_PATH);
-    EXPECT_EQ(file->Load(wide, STGM_READ), S_OK) << linkFile;
-    char text[INFOTIPSIZE] = {};
-    LinkFields fields;
-    link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
-    fields.path = text;
-    text[0] = '\0';
-    link->GetArguments(text, sizeof text);
-    fields.arguments = text;
-    text[0] = '\0';
-    link->GetWorkingDirectory(text, MAX_PATH);
-    fields.workingDirectory = text;
-    text[0] = '\0';
-    link->GetDescription(text, sizeof text);
-    fields.description = text;
-    text[0] = '\0';
-    link->GetIconLocation(text, MAX_PATH, &fields.iconIndex);
-    fields.iconFile = text;
-    return fields;
+    const auto read = testsupport::ReadShellLink(linkFile);
+    EXPECT_TRUE(read) << linkFile;
+    return read.value_or(LinkFields{});
 }
 
 // What the shell-link object itself makes of a target; a URL is not a file path to it.

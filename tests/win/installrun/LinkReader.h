@@ -1,14 +1,11 @@
 #pragma once
 // Shortcut files read back through the shell's own shell-link object, rather than trusting the writer.
-#include <windows.h>
-
-#include <shlobj.h>
-#include <wrl/client.h>
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+#include "tests/support/ShellLinkReader.h"
 
 namespace installrun {
 
@@ -24,27 +21,10 @@ struct LinkFields {
 
 // Reads a shortcut back through the shell's own object.
 inline LinkFields ReadLink(const std::string& linkFile) {
-    Microsoft::WRL::ComPtr<IShellLinkA> link;
-    Microsoft::WRL::ComPtr<IPersistFile> file;
-    EXPECT_EQ(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link)), S_OK);
-    if (!link || FAILED(link.As(&file))) return {};
-    wchar_t wide[MAX_PATH];
-    MultiByteToWideChar(CP_ACP, 0, linkFile.c_str(), -1, wide, MAX_PATH);
-    EXPECT_EQ(file->Load(wide, STGM_READ), S_OK) << linkFile;
-    char text[INFOTIPSIZE] = {};
-    LinkFields fields;
-    link->GetPath(text, MAX_PATH, nullptr, SLGP_RAWPATH);
-    fields.path = text;
-    text[0] = '\0';
-    link->GetArguments(text, sizeof text);
-    fields.arguments = text;
-    text[0] = '\0';
-    link->GetDescription(text, sizeof text);
-    fields.description = text;
-    text[0] = '\0';
-    link->GetIconLocation(text, MAX_PATH, &fields.iconIndex);
-    fields.iconFile = text;
-    return fields;
+    const auto read = testsupport::ReadShellLink(linkFile);
+    EXPECT_TRUE(read) << linkFile;
+    if (!read) return {};
+    return {read->path, read->arguments, read->description, read->iconFile, read->iconIndex};
 }
 
 } // namespace installrun
