@@ -254,7 +254,9 @@ TEST_F(NoLogInstall, LogThatCannotBeCreatedStopsTheRunWithTheButtonsDisabled) {
     driver_.WaitForText("&Install");
     for (const ui::Control& control : ui::ChildControls(wizard)) {
         for (const char* button : {"< &Back", "&Install", "&Cancel"})
-            if (control.text == button) EXPECT_FALSE(control.enabled) << button;
+            if (control.text == button) {
+                EXPECT_FALSE(control.enabled) << button;
+            }
     }
     driver_.CloseWindow();
     EXPECT_EQ(driver_.WaitForExit(), 0u);
