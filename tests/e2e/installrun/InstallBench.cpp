@@ -28,11 +28,6 @@ constexpr int64_t kMiB = 1024 * 1024;
 constexpr int kFiles = 4;
 const char* const kTitle = "Bench Saver";
 
-struct Measurement {
-    double seconds = 0;
-    double peakMiB = 0;
-};
-
 // The mean length of Sleep(1), with or without the 1 ms timer period the run asks for.
 double MeasuredPauseMs(bool fineTimer) {
     std::optional<TimerResolution> timer;
@@ -57,18 +52,9 @@ void WriteDataFile(const std::string& path, int64_t size, unsigned seed) {
     }
 }
 
-double PeakWorkingSetMiB(DWORD processId) {
-    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
-    if (!process) return -1;
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    const BOOL got = GetProcessMemoryInfo(process, &counters, sizeof counters);
-    CloseHandle(process);
-    return got ? static_cast<double>(counters.PeakWorkingSetSize) / kMiB : -1;
-}
 
 // Installs a package of `size` bytes in four files through the wizard, from the start question to Finish.
-Measurement InstallPackage(int64_t size) {
+e2e::MeasuredInstall InstallPackage(int64_t size) {
     e2e::TempFolder folder("bench");
     PackageDescription description;
     description.header.Title = kTitle;
@@ -81,13 +67,7 @@ Measurement InstallPackage(int64_t size) {
     e2e::MakeSetup(setup, description);
     for (const InstallFile& file : description.files) std::filesystem::remove(folder / file.name);
 
-    ui::Driver driver;
-    driver.Start(setup);
-    e2e::GoToReadyPage(driver, description.header);
-    Measurement measurement;
-    measurement.seconds = e2e::Install(driver, description.header, std::chrono::minutes(10)).count();
-    measurement.peakMiB = PeakWorkingSetMiB(driver.ProcessId());
-    if (e2e::Finish(driver, description.header, false) != 0) throw std::runtime_error("Install.exe failed");
+    const e2e::MeasuredInstall measurement = e2e::InstallThroughWizard(setup, description.header);
 
     const std::string system = GetSystemDir();
     for (const InstallFile& file : description.files) std::filesystem::remove(system + "\\" + file.name);
@@ -104,7 +84,7 @@ int main() {
         std::printf("Sleep(1): %.3f ms with the 1 ms timer period, %.3f ms without\n\n", pause, coarsePause);
 
         constexpr int64_t kBenchSize = 64 * kMiB;
-        const Measurement run = InstallPackage(kBenchSize);
+        const e2e::MeasuredInstall run = InstallPackage(kBenchSize);
         const int64_t chunks = kBenchSize / kPackageCopyChunk;
         // A pause after every chunk and after every file.
         const double floorSeconds = static_cast<double>(chunks + kFiles) * pause / 1000;
@@ -120,7 +100,7 @@ int main() {
         std::printf("Peak memory of Install.exe (peak working set):\n");
         std::printf("  64 MiB package: %.1f MiB\n", run.peakMiB);
         for (const int64_t size : {1 * kMiB, 256 * kMiB}) {
-            const Measurement m = InstallPackage(size);
+            const e2e::MeasuredInstall m = InstallPackage(size);
             std::printf("  %lld MiB package: %.1f MiB (run %.2f s)\n", static_cast<long long>(size / kMiB),
                         m.peakMiB, m.seconds);
         }

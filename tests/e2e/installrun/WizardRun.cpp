@@ -1,6 +1,9 @@
 #include "tests/e2e/installrun/WizardRun.h"
 
+#include <psapi.h>
+
 #include <filesystem>
+#include <stdexcept>
 
 #include "tests/driver/DriverError.h"
 #include "tests/driver/HostPath.h"
@@ -77,6 +80,27 @@ DWORD Finish(ui::Driver& driver, const TInstallData& header, bool setDefault) {
     if ((SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != setDefault) driver.ClickButton(kSetDefault);
     driver.ClickButton("&Finish");
     return driver.WaitForExit();
+}
+
+double PeakWorkingSetMiB(DWORD processId) {
+    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    if (!process) return 0;
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    const BOOL got = GetProcessMemoryInfo(process, &counters, sizeof counters);
+    CloseHandle(process);
+    return got ? static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0) : 0;
+}
+
+MeasuredInstall InstallThroughWizard(const std::string& setup, const TInstallData& header) {
+    ui::Driver driver;
+    driver.Start(setup);
+    GoToReadyPage(driver, header);
+    MeasuredInstall measured;
+    measured.seconds = Install(driver, header, std::chrono::minutes(10)).count();
+    measured.peakMiB = PeakWorkingSetMiB(driver.ProcessId());
+    if (Finish(driver, header, false) != 0) throw std::runtime_error("Install.exe failed");
+    return measured;
 }
 
 } // namespace ss::e2e

@@ -45,4 +45,16 @@ std::chrono::duration<double> Install(ui::Driver& driver, const TInstallData& he
 // it, clicks "&Finish" and returns the exit code.
 DWORD Finish(ui::Driver& driver, const TInstallData& header, bool setDefault);
 
+// Peak working set of a process in MiB; 0 when it cannot be read.
+double PeakWorkingSetMiB(DWORD processId);
+
+struct MeasuredInstall {
+    double seconds = 0; // from "&Install" to the next page
+    double peakMiB = 0; // of Install.exe, read just after the run
+};
+
+// Starts `setup`, installs through its wizard, leaves the box unticked and finishes; raises when the
+// setup program does not end with exit code 0.
+MeasuredInstall InstallThroughWizard(const std::string& setup, const TInstallData& header);
+
 } // namespace ss::e2e

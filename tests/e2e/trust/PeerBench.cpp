@@ -29,20 +29,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr double kMiB = 1024.0 * 1024.0;
 const char* const kTitle = "Bench Saver";
 constexpr int kStartupRounds = 5;
 
 // Peak working set so far; the peak only grows, so the last reading before the end is the peak.
-double PeakMiB(DWORD processId) {
-    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
-    if (!process) return 0;
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    const BOOL got = GetProcessMemoryInfo(process, &counters, sizeof counters);
-    CloseHandle(process);
-    return got ? static_cast<double>(counters.PeakWorkingSetSize) / kMiB : 0;
-}
 
 // Milliseconds from process start to its first visible top-level window; the program is ended then.
 double StartupMs(const std::string& program) {
@@ -91,13 +81,8 @@ void RemoveInstalledFiles() {
 Install InstallOurs(const fs::path& data, const std::string& setup) {
     const PackageDescription description = OurPackage(data);
     e2e::MakeSetup(setup, description);
-    ui::Driver driver;
-    driver.Start(setup);
-    e2e::GoToReadyPage(driver, description.header);
-    Install install;
-    install.seconds = e2e::Install(driver, description.header, std::chrono::minutes(10)).count();
-    install.peakMiB = PeakMiB(driver.ProcessId());
-    if (e2e::Finish(driver, description.header, false) != 0) throw std::runtime_error("Install.exe failed");
+    const e2e::MeasuredInstall measured = e2e::InstallThroughWizard(setup, description.header);
+    const Install install{measured.seconds, measured.peakMiB};
     fs::remove(setup);
     RemoveInstalledFiles();
     return install;
@@ -108,7 +93,7 @@ Install InstallNsis(const std::string& installer) {
     ui::Process process = ui::Process::Start(installer, {"/S", {}});
     Install install;
     for (;;) {
-        install.peakMiB = std::max(install.peakMiB, PeakMiB(process.Id()));
+        install.peakMiB = std::max(install.peakMiB, e2e::PeakWorkingSetMiB(process.Id()));
         if (const auto code = process.WaitForExit(std::chrono::milliseconds(5))) {
             if (*code != 0) throw std::runtime_error(installer + " failed");
             break;
