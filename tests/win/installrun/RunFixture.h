@@ -136,13 +136,23 @@ protected:
         ss::TempDir = root_ + "\\temp";
         group_ = ss::GetProgramsDir() + "\\" + kTitle;
         desktopLink_ = ss::GetDesktopDir() + "\\" + kTitle + " Desktop.lnk";
+        RemoveShellItems();
     }
     void TearDown() override {
         stream_.reset();
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
-        std::filesystem::remove_all(group_, ignored);
-        std::filesystem::remove(desktopLink_, ignored);
+        RemoveShellItems();
+    }
+    // The group and the desktop shortcut of an earlier test. In a new Wine prefix the shell may still
+    // hold the new group folder open for a moment, so the removal is tried again for up to a second.
+    void RemoveShellItems() const {
+        std::error_code ignored;
+        for (int tries = 0; tries < 20; ++tries, Sleep(50)) {
+            std::filesystem::remove_all(group_, ignored);
+            std::filesystem::remove(desktopLink_, ignored);
+            if (!std::filesystem::exists(group_) && !std::filesystem::exists(desktopLink_)) return;
+        }
     }
 
     std::string System(const std::string& name) const { return root_ + "\\system\\" + name; }
