@@ -11,7 +11,7 @@ if(WIN32)
   endif()
   # libjpeg-turbo, cross-built by scripts/setup and cached outside the tree.
   if(NOT SSETUP_JPEG_PREFIX)
-    set(SSETUP_JPEG_PREFIX /var/cache/ssetup/libjpeg-turbo-i686)
+    message(FATAL_ERROR "SSETUP_JPEG_PREFIX: the cross-built libjpeg-turbo (scripts/build sets it)")
   endif()
   add_library(ss_libjpeg STATIC IMPORTED GLOBAL)
   set_target_properties(ss_libjpeg PROPERTIES
