@@ -67,6 +67,8 @@ public:
         Switches();
         NamesUsedTwice();
         PathLengths();
+        std::stable_sort(findings_.begin(), findings_.end(),
+                         [](const ManifestFinding& a, const ManifestFinding& b) { return a.line < b.line; });
         return std::move(findings_);
     }
 

@@ -15,7 +15,7 @@ struct ManifestFinding {
     std::string message;
 };
 
-// In the order of the list above; reads the icon and the picture.
+// In the order of their lines, those about the manifest as a whole first; reads the icon and the picture.
 std::vector<ManifestFinding> CheckManifest(const Manifest& manifest);
 
 // "source:line: <severity>: message", without a line number for the manifest as a whole.
