@@ -15,9 +15,9 @@ inline constexpr uint16_t kMachineAmd64 = 0x8664;
 
 struct PeHeaders {
     uint16_t machine = 0;
-    uint16_t kind = 0;           // kPe32 or kPe32Plus
-    int64_t optionalHeader = 0;  // file offset of the optional header
-    uint16_t optionalSize = 0;   // its size as the COFF header gives it
+    uint16_t kind = 0;          // kPe32 or kPe32Plus
+    int64_t optionalHeader = 0; // file offset of the optional header
+    uint16_t optionalSize = 0;  // its size as the COFF header gives it
 };
 
 // The headers when the stream starts with "MZ", points to "PE\0\0" and has an optional header of a known

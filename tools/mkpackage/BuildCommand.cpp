@@ -87,8 +87,8 @@ int Build(const std::string& stub, const std::string& out, const std::string& ma
 
     std::error_code error;
     fs::permissions(temporary.Path(),
-                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec | fs::perms::others_read |
-                        fs::perms::others_exec,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
                     error);
     fs::rename(temporary.Path(), out, error);
     if (error) return Fail(kWriteFailed, "cannot write '" + out + "': " + error.message());

@@ -63,7 +63,8 @@ public:
     void Folder() {
         std::error_code error;
         if (fs::exists(folder_, error)) {
-            if (!fs::is_directory(folder_, error)) throw EExtractRefused("'" + folder_.string() + "' is not a folder");
+            if (!fs::is_directory(folder_, error))
+                throw EExtractRefused("'" + folder_.string() + "' is not a folder");
             if (!fs::is_empty(folder_, error)) {
                 throw EExtractRefused("the folder '" + folder_.string() + "' is not empty");
             }
@@ -130,8 +131,9 @@ void ExtractSetup(Stream& stream, const SetupContents& contents, const std::stri
     }
 
     std::ostringstream manifest;
-    manifest << "# The package of " << FormatManifestText(setupName) << ", extracted by mkpackage --extract. Its stub: "
-             << contents.location.offset << " bytes, " << DescribeStub(contents.stub) << ".\n"
+    manifest << "# The package of " << FormatManifestText(setupName)
+             << ", extracted by mkpackage --extract. Its stub: " << contents.location.offset << " bytes, "
+             << DescribeStub(contents.stub) << ".\n"
              << "# mkpackage --stub <Install.exe> -o <setup.exe> " << kExtractedManifest
              << " builds it again on that stub.\n";
     const auto path = [&](Document d) { return documentPaths.at(d); };

@@ -31,8 +31,9 @@ std::optional<Document> PresentDocument(const TInstallData& header, std::string_
 
 } // namespace
 
-std::vector<std::pair<std::string, std::string>> HeaderLines(
-    const TInstallData& header, const StoredWords& words, const std::function<std::string(Document)>& documentValue) {
+std::vector<std::pair<std::string, std::string>>
+HeaderLines(const TInstallData& header, const StoredWords& words,
+            const std::function<std::string(Document)>& documentValue) {
     std::vector<std::pair<std::string, std::string>> lines;
     for (const HeaderField& field : PackageHeaderFields()) {
         const std::optional<int32_t> word = StoredWord(words, field.name);

@@ -15,7 +15,8 @@ namespace ss {
 
 // `documentValue` gives the text that stands for a document present: its stored name in a listing, its
 // path in an extracted folder.
-std::vector<std::pair<std::string, std::string>> HeaderLines(
-    const TInstallData& header, const StoredWords& words, const std::function<std::string(Document)>& documentValue);
+std::vector<std::pair<std::string, std::string>>
+HeaderLines(const TInstallData& header, const StoredWords& words,
+            const std::function<std::string(Document)>& documentValue);
 
 } // namespace ss

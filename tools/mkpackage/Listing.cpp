@@ -23,7 +23,8 @@ std::string ListSetup(const SetupContents& contents) {
     const PackageLocation& at = contents.location;
     out << "setup program  " << Bytes(contents.fileSize) << "\n"
         << "stub           " << Bytes(at.offset) << ", " << DescribeStub(contents.stub) << "\n"
-        << "package        " << Bytes(at.end - at.offset) << " from offset " << at.offset << " to " << at.end << "\n"
+        << "package        " << Bytes(at.end - at.offset) << " from offset " << at.offset << " to " << at.end
+        << "\n"
         << "signed         ";
     if (contents.signature) {
         out << "yes: a certificate table of " << Bytes(contents.signature->size) << " at offset "

@@ -20,15 +20,16 @@ class EManifestError : public Exception {
 struct Manifest {
     std::string source; // the name messages give it
     PackageDescription package;
-    std::map<std::string, int, std::less<>> keyLines;     // the line of each header key given
-    std::vector<int> fileLines;                           // the line of each install file, in order
-    std::map<Document, std::filesystem::path> documents;  // the local file of each document present
-    std::vector<std::filesystem::path> files;             // the local file of each install file
+    std::map<std::string, int, std::less<>> keyLines;    // the line of each header key given
+    std::vector<int> fileLines;                          // the line of each install file, in order
+    std::map<Document, std::filesystem::path> documents; // the local file of each document present
+    std::vector<std::filesystem::path> files;            // the local file of each install file
 };
 
 // Parses manifest text. Relative paths count from `baseDir`; messages name `sourceName` and the line.
 // Document and install files are checked to exist; their contents are read when the package is written.
-Manifest ParseManifest(std::string_view text, const std::filesystem::path& baseDir, const std::string& sourceName);
+Manifest ParseManifest(std::string_view text, const std::filesystem::path& baseDir,
+                       const std::string& sourceName);
 
 // Reads and parses the manifest file; paths in it count from its folder.
 Manifest ReadManifest(const std::filesystem::path& path);

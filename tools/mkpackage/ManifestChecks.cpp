@@ -86,8 +86,9 @@ private:
         for (const InstallFile& file : manifest_.package.files) {
             if (Lower(file.name) == Lower(wanted)) return;
         }
-        Add("Title", "no install file is named " + Quoted(wanted) +
-                         ": the program copy, the Start menu shortcuts and the hand-over would point at nothing");
+        Add("Title",
+            "no install file is named " + Quoted(wanted) +
+                ": the program copy, the Start menu shortcuts and the hand-over would point at nothing");
     }
 
     void Theme() {
@@ -97,8 +98,8 @@ private:
             if (header_.ThemeName == theme->displayName) return;
             names += (names.empty() ? "" : ", ") + std::string(theme->displayName);
         }
-        Add("ThemeName", "ThemeName " + Quoted(header_.ThemeName) + " is not one of the ten themes (" + names +
-                             "): the wizard would fall back to MetalLuna");
+        Add("ThemeName", "ThemeName " + Quoted(header_.ThemeName) + " is not one of the ten themes (" +
+                             names + "): the wizard would fall back to MetalLuna");
     }
 
     void Icon() {
@@ -134,7 +135,8 @@ private:
             if (value > 0xFFFFFF) {
                 char hex[16];
                 std::snprintf(hex, sizeof hex, "0x%08X", value);
-                Add(c.key, std::string(c.key) + " " + hex + " is not a colour 0x00BBGGRR: its high byte is set");
+                Add(c.key,
+                    std::string(c.key) + " " + hex + " is not a colour 0x00BBGGRR: its high byte is set");
             }
         }
         if (header_.BackgroundDirection < 0 || header_.BackgroundDirection > 3) {
@@ -148,16 +150,17 @@ private:
             Add("CreateWebLink", "CreateWebLink is on but Url is empty: the shortcut would lead nowhere");
         }
         if (header_.CreateDesktopIcon && header_.DesktopLinkName.empty()) {
-            Add("CreateDesktopIcon",
-                "CreateDesktopIcon is on but DesktopLinkName is empty: the desktop shortcut would have no name");
+            Add("CreateDesktopIcon", "CreateDesktopIcon is on but DesktopLinkName is empty: the desktop "
+                                     "shortcut would have no name");
         }
         if (header_.CreateReadme) {
             const bool fromBefore = header_.ReadmeFromBefore != 0;
             const std::string& source = fromBefore ? header_.BeforeFile : header_.AfterFile;
             if (source.empty()) {
                 Add("CreateReadme", std::string("CreateReadme is on but ") +
-                                        (fromBefore ? "BeforeFile" : "AfterFile") + ", which ReadmeFromBefore " +
-                                        (fromBefore ? "on" : "off") + " picks, is empty: no readme would be made");
+                                        (fromBefore ? "BeforeFile" : "AfterFile") +
+                                        ", which ReadmeFromBefore " + (fromBefore ? "on" : "off") +
+                                        " picks, is empty: no readme would be made");
             }
         }
         if (header_.CreateStartMenuGroup) return;
@@ -171,8 +174,9 @@ private:
                      {"CreateReadme", &TInstallData::CreateReadme}};
         for (const auto& link : links) {
             if (header_.*link.flag) {
-                Add(link.key, std::string(link.key) +
-                                  " is on but CreateStartMenuGroup is off: it is made only in the Start menu group");
+                Add(link.key,
+                    std::string(link.key) +
+                        " is on but CreateStartMenuGroup is off: it is made only in the Start menu group");
             }
         }
     }
@@ -181,7 +185,8 @@ private:
         const std::vector<Document> present = PresentDocuments(header_);
         for (auto d = present.begin(); d != present.end(); ++d) {
             for (auto earlier = present.begin(); earlier != d; ++earlier) {
-                if (Lower(DocumentFileName(header_, *earlier)) != Lower(DocumentFileName(header_, *d))) continue;
+                if (Lower(DocumentFileName(header_, *earlier)) != Lower(DocumentFileName(header_, *d)))
+                    continue;
                 const std::string field(DocumentFieldName(*d));
                 Add(field, field + ": the name " + Quoted(DocumentFileName(header_, *d)) + " is used by " +
                                std::string(DocumentFieldName(*earlier)) +
@@ -194,7 +199,8 @@ private:
             for (size_t earlier = 0; earlier < i; ++earlier) {
                 if (Lower(files[earlier].name) != Lower(files[i].name)) continue;
                 Add(manifest_.fileLines[i], "the install file name " + Quoted(files[i].name) +
-                                                " is used on line " + std::to_string(manifest_.fileLines[earlier]) +
+                                                " is used on line " +
+                                                std::to_string(manifest_.fileLines[earlier]) +
                                                 " too: the second copy would overwrite the first");
                 break;
             }
@@ -207,11 +213,13 @@ private:
             const size_t length = std::strlen(kUsualDesktopFolder) + 1 + header_.DesktopLinkName.size() + 4;
             if (length > kLongestPath) {
                 const size_t fits = kLongestPath - (length - header_.DesktopLinkName.size());
-                Add("DesktopLinkName", "DesktopLinkName is " + std::to_string(header_.DesktopLinkName.size()) +
-                                           " characters: on a usual Windows profile the desktop shortcut's path "
-                                           "would be " + std::to_string(length) + " characters, more than the " +
-                                           std::to_string(kLongestPath) + " Windows allows; up to " +
-                                           std::to_string(fits) + " fit");
+                Add("DesktopLinkName",
+                    "DesktopLinkName is " + std::to_string(header_.DesktopLinkName.size()) +
+                        " characters: on a usual Windows profile the desktop shortcut's path "
+                        "would be " +
+                        std::to_string(length) + " characters, more than the " +
+                        std::to_string(kLongestPath) + " Windows allows; up to " + std::to_string(fits) +
+                        " fit");
             }
         }
     }
@@ -248,11 +256,13 @@ private:
         const size_t limit = longest.empty() ? kLongestFolderPath : kLongestPath;
         if (length <= limit) return;
         const size_t fits = (limit - fixed) / titles;
-        const std::string what =
-            longest.empty() ? "the Start menu group's folder would have a path of " + std::to_string(folderFixed + title) +
-                                  " characters, more than the " + std::to_string(kLongestFolderPath)
-                            : "the path of its shortcut '" + std::string(longest) + "' in the Start menu group would be " +
-                                  std::to_string(length) + " characters, more than the " + std::to_string(kLongestPath);
+        const std::string what = longest.empty()
+                                     ? "the Start menu group's folder would have a path of " +
+                                           std::to_string(folderFixed + title) +
+                                           " characters, more than the " + std::to_string(kLongestFolderPath)
+                                     : "the path of its shortcut '" + std::string(longest) +
+                                           "' in the Start menu group would be " + std::to_string(length) +
+                                           " characters, more than the " + std::to_string(kLongestPath);
         Add("Title", "Title is " + std::to_string(title) + " characters: on a usual Windows profile " + what +
                          " Windows allows; titles of up to " + std::to_string(fits) + " characters fit");
     }
@@ -269,8 +279,8 @@ std::vector<ManifestFinding> CheckManifest(const Manifest& manifest) {
 }
 
 std::string FormatFinding(const std::string& source, const ManifestFinding& finding, const char* severity) {
-    return source + (finding.line > 0 ? ":" + std::to_string(finding.line) : std::string()) + ": " + severity +
-           ": " + finding.message;
+    return source + (finding.line > 0 ? ":" + std::to_string(finding.line) : std::string()) + ": " +
+           severity + ": " + finding.message;
 }
 
 } // namespace ss

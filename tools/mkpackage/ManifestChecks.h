@@ -25,7 +25,7 @@ std::string FormatFinding(const std::string& source, const ManifestFinding& find
 inline constexpr const char* kUsualProgramsFolder =
     "C:\\Users\\ABCDEFGHIJKLMNOPQRST\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs";
 inline constexpr const char* kUsualDesktopFolder = "C:\\Users\\ABCDEFGHIJKLMNOPQRST\\Desktop";
-inline constexpr size_t kLongestPath = 259;        // MAX_PATH less the terminator
-inline constexpr size_t kLongestFolderPath = 248;  // what CreateDirectory takes
+inline constexpr size_t kLongestPath = 259;       // MAX_PATH less the terminator
+inline constexpr size_t kLongestFolderPath = 248; // what CreateDirectory takes
 
 } // namespace ss

@@ -70,8 +70,8 @@ ManifestText ParseManifestText(std::string_view value, bool lengthAllowed) {
 }
 
 std::string FormatManifestText(std::string_view text, std::optional<int32_t> storedLength) {
-    bool bare = !storedLength && (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back()) &&
-                                                   text.front() != '"'));
+    bool bare = !storedLength &&
+                (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back()) && text.front() != '"'));
     for (char c : text) bare = bare && !IsControl(c);
     if (bare) return std::string(text);
     std::string quoted = "\"";

@@ -50,7 +50,8 @@ int Extract(const std::string& setup, const std::string& folder) {
         return Fail(kWriteFailed, e.Message() + " (nothing was left in '" + folder + "')");
     }
     std::cout << "mkpackage: extracted " << setup << " into " << folder << ": " << kExtractedManifest << ", "
-              << contents.documents.size() << " documents, " << contents.installFiles.size() << " install files\n";
+              << contents.documents.size() << " documents, " << contents.installFiles.size()
+              << " install files\n";
     return kDone;
 }
 

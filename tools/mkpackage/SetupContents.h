@@ -41,12 +41,12 @@ struct StoredInstallFile {
 
 struct SetupContents {
     int64_t fileSize = 0;
-    PackageLocation location;                 // the package: from its header to its magic
-    std::optional<PeHeaders> stub;            // the program in front of it, when it is a PE image
+    PackageLocation location;      // the package: from its header to its magic
+    std::optional<PeHeaders> stub; // the program in front of it, when it is a PE image
     std::optional<CertificateTable> signature;
     TInstallData header;
     StoredWords storedWords;
-    std::vector<StoredDocument> documents;    // in record order
+    std::vector<StoredDocument> documents; // in record order
     std::vector<StoredInstallFile> installFiles;
 };
 

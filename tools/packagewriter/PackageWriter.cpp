@@ -72,8 +72,8 @@ void WritePackageHeader(Stream& out, const TInstallData& header, const StoredWor
         const auto word = words.find(field.name);
         if (word != words.end()) ++used;
         const auto disagrees = [&](const char* why) {
-            throw Exception("The stored word " + std::to_string(word->second) + " of " + std::string(field.name) +
-                            " " + why);
+            throw Exception("The stored word " + std::to_string(word->second) + " of " +
+                            std::string(field.name) + " " + why);
         };
         switch (field.kind) {
         case HeaderFieldKind::String:
@@ -95,7 +95,8 @@ void WritePackageHeader(Stream& out, const TInstallData& header, const StoredWor
                 WritePackageInt(out, header.*field.flag ? 1 : 0);
                 break;
             }
-            if ((word->second & 0xFF) != header.*field.flag) disagrees("has another low byte than the switch");
+            if ((word->second & 0xFF) != header.*field.flag)
+                disagrees("has another low byte than the switch");
             WritePackageInt(out, word->second);
             break;
         }

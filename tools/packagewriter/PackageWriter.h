@@ -43,9 +43,9 @@ using StoredWords = std::map<std::string, int32_t, std::less<>>;
 
 struct PackageDescription {
     TInstallData header;
-    StoredWords storedWords;
     std::map<Document, PackageContent> documents; // exactly the documents the header announces
     std::vector<InstallFile> files;               // written in this order; none makes a damaged package
+    StoredWords storedWords = {};                 // empty for packages this writer makes
 };
 
 // Pieces of the layout, written at the stream's position.

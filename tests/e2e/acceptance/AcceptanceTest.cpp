@@ -132,12 +132,14 @@ std::vector<uint8_t> WrongMagic(std::vector<uint8_t> setup) {
 
 // The setup program's package extracted into a folder as mkpackage --extract writes it, and built again from
 // that folder's manifest on `stub`.
-std::vector<uint8_t> RebuiltFromExtractedFolder(const std::vector<uint8_t>& setup, const std::vector<uint8_t>& stub) {
+std::vector<uint8_t> RebuiltFromExtractedFolder(const std::vector<uint8_t>& setup,
+                                                const std::vector<uint8_t>& stub) {
     ScratchFolder scratch("extracted");
     WriteFileBytes(scratch / "setup.exe", setup);
     FileStream file(scratch / "setup.exe", FileMode::OpenReadDenyWrite);
     ExtractSetup(file, ReadSetupContents(file), "setup.exe", scratch / "folder");
-    return BuildSetup(stub, ReadManifest(std::filesystem::path(scratch / "folder") / kExtractedManifest).package);
+    return BuildSetup(stub,
+                      ReadManifest(std::filesystem::path(scratch / "folder") / kExtractedManifest).package);
 }
 
 // On the stub it was built on: the same bytes.
@@ -265,14 +267,15 @@ std::vector<Row> Rows() {
         // Sound packages from other writers and other stubs install as any other: empty texts stored with
         // length -1, and a setup program rebuilt from its extracted folder on its own stub and on another.
         {"EmptyTextsOfLengthMinusOne_InstallAsEmpty", EmptyTextsOfLengthMinusOne,
-         Then(Then(kStart, kToReady), {"click Install", "explorer", "expect &Finish", "click Finish", "exit 0"}),
+         Then(Then(kStart, kToReady),
+              {"click Install", "explorer", "expect &Finish", "click Finish", "exit 0"}),
          Left::Registered, kSeen, true},
         {"RebuiltFromItsExtractedFolder_InstallsAsTheOriginal", Everything,
-         Then(Then(Then(kStart, kToReady), kInstallToFinish), kUntickAndFinish), Left::Registered, kSeen, false,
-         RebuiltOnItsStub},
+         Then(Then(Then(kStart, kToReady), kInstallToFinish), kUntickAndFinish), Left::Registered, kSeen,
+         false, RebuiltOnItsStub},
         {"MovedToAnotherStub_InstallsAsTheOriginal", Everything,
-         Then(Then(Then(kStart, kToReady), kInstallToFinish), kUntickAndFinish), Left::Registered, kSeen, false,
-         RebuiltOnAnotherStub},
+         Then(Then(Then(kStart, kToReady), kInstallToFinish), kUntickAndFinish), Left::Registered, kSeen,
+         false, RebuiltOnAnotherStub},
         // The demo screensaver's "u", started as the uninstall entry says, removes everything the log lists.
         {"DemoSaverUninstall_RemovesWhatTheLogLists", Everything,
          Then(Then(Then(kStart, kToReady), kInstallToFinish), Then(kUntickAndFinish, {"uninstall"})),

@@ -37,7 +37,8 @@ protected:
             Write(text.substr(at + 7, end - at - 7), "x");
         }
         std::vector<std::string> lines;
-        for (const ManifestFinding& f : CheckManifest(Parse(text))) lines.push_back(FormatFinding("m", f, "warning"));
+        for (const ManifestFinding& f : CheckManifest(Parse(text)))
+            lines.push_back(FormatFinding("m", f, "warning"));
         return lines;
     }
 };
@@ -67,15 +68,18 @@ TEST_F(ManifestChecks, EachMistakeIsNamedOnItsLine) {
         {"Title = My Saver\nFile = data.bin\n",
          {"m:1: warning: no install file is named 'My Saver.scr': the program copy, the Start menu shortcuts "
           "and the hand-over would point at nothing"}},
-        {"File = data.bin\n", {"m: warning: no install file is named '.scr': the program copy, the Start menu "
-                               "shortcuts and the hand-over would point at nothing"}},
+        {"File = data.bin\n",
+         {"m: warning: no install file is named '.scr': the program copy, the Start menu "
+          "shortcuts and the hand-over would point at nothing"}},
         {kSaver + "ThemeName = Cool Flat\n", {}},
         {kSaver + "ThemeName = luna\n",
-         {"m:3: warning: ThemeName 'luna' is not one of the ten themes (Flat, Highlight, Lines, Luna, MetalLuna, "
+         {"m:3: warning: ThemeName 'luna' is not one of the ten themes (Flat, Highlight, Lines, Luna, "
+          "MetalLuna, "
           "Advanced, Cool Flat, OfficeXP, KDE, No Theme): the wizard would fall back to MetalLuna"}},
         {kSaver + "IconFile = saver.ico\n", {}},
         {kSaver + "IconFile = bad.ico\n",
-         {"m:3: warning: IconFile 'bad.ico' is not an icon file: it does not start with the header of an icon "
+         {"m:3: warning: IconFile 'bad.ico' is not an icon file: it does not start with the header of an "
+          "icon "
           "file"}},
         {kSaver + "IconFile = cut.ico\n",
          {"m:3: warning: IconFile 'cut.ico' is not an icon file: its list of images is cut short"}},
@@ -84,21 +88,27 @@ TEST_F(ManifestChecks, EachMistakeIsNamedOnItsLine) {
         {kSaver + "HasBackgroundImage = on\nBackgroundImageFile = bad.jpg\n",
          {"m:4: warning: BackgroundImageFile 'bad.jpg' is not a picture the setup program can decode (" +
           JpegMessage("JPEG") + "): it would stop at start-up with an error box"}},
-        {kSaver + "BackgroundStartColor = 0x00FFFFFF\nBackgroundEndColor = 0x01000000\nBackgroundDirection = 4\n",
+        {kSaver +
+             "BackgroundStartColor = 0x00FFFFFF\nBackgroundEndColor = 0x01000000\nBackgroundDirection = 4\n",
          {"m:4: warning: BackgroundEndColor 0x01000000 is not a colour 0x00BBGGRR: its high byte is set",
           "m:5: warning: BackgroundDirection 4 is not a direction 0 to 3"}},
         {kSaver + "CreateStartMenuGroup = on\nCreateWebLink = on\n",
          {"m:4: warning: CreateWebLink is on but Url is empty: the shortcut would lead nowhere"}},
         {kSaver + "CreateDesktopIcon = on\n",
-         {"m:3: warning: CreateDesktopIcon is on but DesktopLinkName is empty: the desktop shortcut would have "
+         {"m:3: warning: CreateDesktopIcon is on but DesktopLinkName is empty: the desktop shortcut would "
+          "have "
           "no name"}},
-        {kSaver + "CreateStartMenuGroup = on\nCreateReadme = on\nAfterFile = before.txt\nReadmeFromBefore = 1\n",
-         {"m:4: warning: CreateReadme is on but BeforeFile, which ReadmeFromBefore on picks, is empty: no readme "
+        {kSaver +
+             "CreateStartMenuGroup = on\nCreateReadme = on\nAfterFile = before.txt\nReadmeFromBefore = 1\n",
+         {"m:4: warning: CreateReadme is on but BeforeFile, which ReadmeFromBefore on picks, is empty: no "
+          "readme "
           "would be made"}},
         {kSaver + "CreateRunLink = on\nCreateReadme = on\nAfterFile = before.txt\n",
-         {"m:3: warning: CreateRunLink is on but CreateStartMenuGroup is off: it is made only in the Start menu "
+         {"m:3: warning: CreateRunLink is on but CreateStartMenuGroup is off: it is made only in the Start "
+          "menu "
           "group",
-          "m:4: warning: CreateReadme is on but CreateStartMenuGroup is off: it is made only in the Start menu "
+          "m:4: warning: CreateReadme is on but CreateStartMenuGroup is off: it is made only in the Start "
+          "menu "
           "group"}},
         {kSaver + "BeforeFile = before.txt\nAfterFile = other/BEFORE.TXT\n",
          {"m:4: warning: AfterFile: the name 'BEFORE.TXT' is used by BeforeFile too: one document would "
@@ -108,17 +118,22 @@ TEST_F(ManifestChecks, EachMistakeIsNamedOnItsLine) {
           "overwrite the first"}},
         {"Title = " + t79 + "\nFile = " + t79 + ".scr\n" + web, {}},
         {"Title = " + t80 + "\nFile = " + t80 + ".scr\n" + web,
-         {"m:1: warning: Title is 80 characters: on a usual Windows profile the path of its shortcut '<Title> on "
+         {"m:1: warning: Title is 80 characters: on a usual Windows profile the path of its shortcut "
+          "'<Title> on "
           "the Web.lnk' in the Start menu group would be 260 characters, more than the 259 Windows allows; "
           "titles of up to 79 characters fit"}},
-        {"Title = " + t80 + "\nFile = " + t80 + ".scr\nCreateStartMenuGroup = on\nCreateUninstallLink = on\n", {}},
+        {"Title = " + t80 + "\nFile = " + t80 + ".scr\nCreateStartMenuGroup = on\nCreateUninstallLink = on\n",
+         {}},
         {"Title = " + t165 + "\nFile = " + t165 + ".scr\nCreateStartMenuGroup = on\n",
-         {"m:1: warning: Title is 165 characters: on a usual Windows profile the Start menu group's folder would "
-          "have a path of 249 characters, more than the 248 Windows allows; titles of up to 164 characters fit"}},
+         {"m:1: warning: Title is 165 characters: on a usual Windows profile the Start menu group's folder "
+          "would "
+          "have a path of 249 characters, more than the 248 Windows allows; titles of up to 164 characters "
+          "fit"}},
         {"Title = " + t165 + "\nFile = " + t165 + ".scr\n", {}},
         {kSaver + "CreateDesktopIcon = on\nDesktopLinkName = " + std::string(217, 'd') + "\n", {}},
         {kSaver + "CreateDesktopIcon = on\nDesktopLinkName = " + d218 + "\n",
-         {"m:4: warning: DesktopLinkName is 218 characters: on a usual Windows profile the desktop shortcut's "
+         {"m:4: warning: DesktopLinkName is 218 characters: on a usual Windows profile the desktop "
+          "shortcut's "
           "path would be 260 characters, more than the 259 Windows allows; up to 217 fit"}},
     };
     for (const auto& c : cases) EXPECT_EQ(Findings(c.manifest), c.findings) << c.manifest;
@@ -134,7 +149,8 @@ TEST_F(ManifestChecks, WarningsStillBuildAndStrictWritesNothing) {
               std::string::npos)
         << output;
     EXPECT_NE(output.find(Path("m.manifest") + ":2: error: ThemeName 'Aqua'"), std::string::npos) << output;
-    EXPECT_NE(output.find("mkpackage: 2 problems with --strict: nothing written"), std::string::npos) << output;
+    EXPECT_NE(output.find("mkpackage: 2 problems with --strict: nothing written"), std::string::npos)
+        << output;
     EXPECT_TRUE(Entries("out").empty());
 
     EXPECT_EQ(Run(build + Arg("m.manifest"), output), 0) << output;

@@ -102,7 +102,8 @@ TEST_F(Mkpackage, ManifestSetsEveryFieldAndKeepsBaseNames) {
     EXPECT_EQ(d.files[1].name, "data.bin");
 
     // A picture named while its switch is off is not read, so it need not exist; its value is kept as a text.
-    const PackageDescription off = Parse("BackgroundImageFile = pictures/gone.jpg\nFile = data.bin\n").package;
+    const PackageDescription off =
+        Parse("BackgroundImageFile = pictures/gone.jpg\nFile = data.bin\n").package;
     EXPECT_EQ(off.header.BackgroundImageFile, "pictures/gone.jpg");
     EXPECT_TRUE(off.documents.empty());
     EXPECT_TRUE(off.storedWords.empty());
@@ -253,7 +254,8 @@ TEST_F(Mkpackage, ExactFormsSayWhatABareValueCannot) {
         EXPECT_EQ(d.storedWords, c.words) << c.line;
         EXPECT_TRUE(d.documents.empty()) << c.line;
     }
-    const TInstallData numbers = Parse("BackgroundStartColor = 0xFF000000\nBackgroundDirection = 7" + file).package.header;
+    const TInstallData numbers =
+        Parse("BackgroundStartColor = 0xFF000000\nBackgroundDirection = 7" + file).package.header;
     EXPECT_EQ(numbers.BackgroundStartColor, static_cast<int32_t>(0xFF000000));
     EXPECT_EQ(numbers.BackgroundDirection, 7);
 }
@@ -279,7 +281,9 @@ TEST(ManifestValue, EveryTextReadsBackAsItWasWrittenAndBareWhenItCan) {
     };
     for (const auto& c : cases) {
         const std::string written = FormatManifestText(c.text, c.length);
-        if (!c.written.empty() || c.text.empty()) EXPECT_EQ(written, c.written) << c.text;
+        if (!c.written.empty() || c.text.empty()) {
+            EXPECT_EQ(written, c.written) << c.text;
+        }
         const ManifestText read = ParseManifestText(written, true);
         EXPECT_EQ(read.text, c.text) << written;
         EXPECT_EQ(read.storedLength, c.length) << written;

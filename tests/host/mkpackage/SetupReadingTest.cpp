@@ -37,8 +37,8 @@ PackageDescription Awkward() {
     h.BackgroundImageFile = "pictures/unused.jpg";
     h.CreateReadme = 1;
     h.ThemeName = "";
-    d.storedWords = {{"Url", -1}, {"AfterFile", -1}, {"ThemeName", INT32_MIN}, {"ShowBackground", 2},
-                     {"CreateWebLink", 0x100}, {"CreateUninstallLink", -1}};
+    d.storedWords = {{"Url", -1},           {"AfterFile", -1},        {"ThemeName", INT32_MIN},
+                     {"ShowBackground", 2}, {"CreateWebLink", 0x100}, {"CreateUninstallLink", -1}};
     d.documents = {{Document::License, PackageContent::Bytes("licence")},
                    {Document::Before, PackageContent::Bytes("")},
                    {Document::Icon, PackageContent::Bytes("not an icon")}};
@@ -64,8 +64,9 @@ protected:
                           const std::string& out) const {
         std::string output, rebuilt;
         EXPECT_EQ(Run("--extract " + Arg(setup) + " " + Arg(folder), output), 0) << output;
-        EXPECT_EQ(Run("--stub " + Arg(stub) + " -o " + Arg(out) + " " + Arg(folder + "/setup.manifest"), rebuilt),
-                  0)
+        EXPECT_EQ(
+            Run("--stub " + Arg(stub) + " -o " + Arg(out) + " " + Arg(folder + "/setup.manifest"), rebuilt),
+            0)
             << rebuilt;
         return output + rebuilt;
     }
@@ -74,7 +75,8 @@ protected:
     void MakeDemoSetup() const {
         std::filesystem::copy(SS_SOURCE_ROOT "/examples/demo-setup", dir_ / "demo");
         Write("demo/Demo Saver.scr", std::string(5000, 'S'));
-        std::filesystem::copy_file(SS_SOURCE_ROOT "/examples/saver/icons/saver.ico", dir_ / "demo/Demo Saver.ico");
+        std::filesystem::copy_file(SS_SOURCE_ROOT "/examples/saver/icons/saver.ico",
+                                   dir_ / "demo/Demo Saver.ico");
         std::string output;
         ASSERT_EQ(Run("--strict --stub " + Arg("stub.exe") + " -o " + Arg("demo.exe") + " " +
                           Arg("demo/demo.manifest"),
@@ -86,7 +88,8 @@ protected:
 
 // The package part of a setup program on a stub of `stubSize` bytes, with PackageOffset cut off.
 std::string PackageOf(const std::string& setup, size_t stubSize) {
-    return setup.substr(stubSize, setup.size() - stubSize - kPackageTrailerSize) + setup.substr(setup.size() - 4);
+    return setup.substr(stubSize, setup.size() - stubSize - kPackageTrailerSize) +
+           setup.substr(setup.size() - 4);
 }
 
 } // namespace

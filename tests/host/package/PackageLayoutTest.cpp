@@ -353,7 +353,9 @@ TEST(PackageWriter, StoredWordsStandInPlaceOfThePlainOnesAndMustAgreeWithTheHead
         {titled, {{"Title", -1}}, "The stored word -1 of Title is given for a text that is not empty"},
         {h, {{"Url", 0}}, "The stored word 0 of Url is not a negative length"},
         {h, {{"BackgroundDirection", 7}}, "The stored word 7 of BackgroundDirection is given for a number"},
-        {h, {{"CreateWebLink", 0x103}}, "The stored word 259 of CreateWebLink has another low byte than the switch"},
+        {h,
+         {{"CreateWebLink", 0x103}},
+         "The stored word 259 of CreateWebLink has another low byte than the switch"},
         {h, {{"Colour", 1}}, "A stored word names no header field"},
     };
     for (const auto& c : cases) {
