@@ -79,7 +79,7 @@ public:
         switch (field->kind) {
         case HeaderFieldKind::String: StringField(*field, value); break;
         case HeaderFieldKind::Colour:
-        case HeaderFieldKind::Integer: header.*field->number = Word(key, value, "a number"); break;
+        case HeaderFieldKind::Integer: header.*field->number = Word(key, value); break;
         case HeaderFieldKind::Switch: SwitchField(*field, value); break;
         }
     }
@@ -156,9 +156,9 @@ private:
         manifest_.package.header.*field.text = text.text;
     }
 
-    int32_t Word(const std::string& key, const std::string& value, const char* expected) const {
+    int32_t Word(const std::string& key, const std::string& value) const {
         const std::optional<int32_t> word = ParseWord(value);
-        if (!word) Fail(key + ": '" + value + "' is not " + expected + " (decimal, or hex with 0x; 32 bits)");
+        if (!word) Fail(key + ": '" + value + "' is not a number (decimal, or hex with 0x; 32 bits)");
         return *word;
     }
 
@@ -170,10 +170,11 @@ private:
         if (lower == "on" || lower == "true") {
             word = 1;
         } else if (lower != "off" && lower != "false") {
-            if (!ParseWord(value)) {
+            const std::optional<int32_t> number = ParseWord(value);
+            if (!number) {
                 Fail(key + ": '" + value + "' is not a switch (on, off, true, false, or the stored number)");
             }
-            word = *ParseWord(value);
+            word = *number;
         }
         manifest_.package.header.*field.flag = static_cast<uint8_t>(word & 0xFF);
         if (word != 0 && word != 1) manifest_.package.storedWords[key] = word;
