@@ -59,27 +59,34 @@ public:
         return DecodeInt32(bytes);
     }
 
-    // A length or size that is not negative and fits in what remains.
-    int32_t Count(const std::string& what, const char* noun) {
-        const int32_t count = Int(what);
-        if (count < 0) Damaged(what + " has a negative " + noun + " (" + std::to_string(count) + ")");
-        if (count > Remaining()) {
-            Damaged(what + " (" + std::to_string(count) + " bytes) runs past the end of the package");
-        }
-        return count;
+    // A size that is not negative and fits in what remains.
+    int32_t Size(const std::string& what) {
+        const int32_t size = Int(what);
+        if (size < 0) Damaged(what + " has a negative size (" + std::to_string(size) + ")");
+        return Fitting(what, size);
     }
 
+    // A length of 0 or less is the empty text, with no text bytes: some writers store -1 for it.
     std::string String(const std::string& what) {
-        std::string text(static_cast<size_t>(Count(what, "length")), '\0');
+        const int32_t length = Int(what);
+        if (length <= 0) return {};
+        std::string text(static_cast<size_t>(Fitting(what, length)), '\0');
         stream_.Seek(position_, SeekOrigin::Begin);
         stream_.ReadBuffer(text.data(), static_cast<int32_t>(text.size()));
         position_ += static_cast<int64_t>(text.size());
         return text;
     }
 
-    void SkipData(const std::string& what) { position_ += Count(what, "size"); }
+    void SkipData(const std::string& what) { position_ += Size(what); }
 
 private:
+    int32_t Fitting(const std::string& what, int32_t count) const {
+        if (count > Remaining()) {
+            Damaged(what + " (" + std::to_string(count) + " bytes) runs past the end of the package");
+        }
+        return count;
+    }
+
     Stream& stream_;
     int64_t position_;
     int64_t limit_;
@@ -128,7 +135,7 @@ PackageLayout ValidatePackage(Stream& stream, const PackageLocation& location) {
     layout.firstInstallFile = walker.Position();
     while (walker.Remaining() > 0) {
         const std::string record = "install file " + std::to_string(layout.installFileCount + 1);
-        // A name is never empty, so a length of -1 can only be the end marker.
+        // A name is never empty, so a length of -1 here can only be the end marker.
         if (walker.PeekInt(record) == kPackageEndMarker) {
             if (layout.installFileCount == 0) break;
             Damaged("the end marker at " + std::to_string(walker.Position()) + " is followed by more data");

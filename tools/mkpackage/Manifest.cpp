@@ -4,11 +4,11 @@
 #include <cctype>
 #include <charconv>
 #include <fstream>
-#include <map>
 #include <optional>
 #include <sstream>
 
 #include "install/package/PackageNames.h"
+#include "tools/mkpackage/ManifestValue.h"
 
 namespace ss {
 
@@ -29,7 +29,8 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-std::optional<int64_t> ParseNumber(std::string_view text) {
+// A stored int32: decimal (a sign allowed) or hex with 0x, up to 0xFFFFFFFF.
+std::optional<int32_t> ParseWord(std::string_view text) {
     int base = 10;
     if (text.starts_with("0x") || text.starts_with("0X")) {
         text.remove_prefix(2);
@@ -38,14 +39,8 @@ std::optional<int64_t> ParseNumber(std::string_view text) {
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, base);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-std::optional<uint8_t> ParseSwitch(std::string_view text) {
-    const std::string lower = Lower(text);
-    if (lower == "on" || lower == "1" || lower == "true") return 1;
-    if (lower == "off" || lower == "0" || lower == "false") return 0;
-    return std::nullopt;
+    if (value < INT32_MIN || value > int64_t{UINT32_MAX}) return std::nullopt;
+    return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
 
 std::optional<Document> DocumentOfField(std::string_view field) {
@@ -57,7 +52,9 @@ std::optional<Document> DocumentOfField(std::string_view field) {
 
 class Parser {
 public:
-    Parser(const fs::path& baseDir, const std::string& sourceName) : baseDir_(baseDir), source_(sourceName) {}
+    Parser(const fs::path& baseDir, const std::string& sourceName) : baseDir_(baseDir) {
+        manifest_.source = sourceName;
+    }
 
     void Line(int number, std::string_view line) {
         line_ = number;
@@ -74,55 +71,55 @@ public:
         const auto field =
             std::find_if(fields.begin(), fields.end(), [&](const HeaderField& f) { return f.name == key; });
         if (field == fields.end()) Fail("unknown key '" + key + "' (mkpackage --help lists the keys)");
-        if (const auto seen = seenOnLine_.find(key); seen != seenOnLine_.end()) {
+        if (const auto seen = manifest_.keyLines.find(key); seen != manifest_.keyLines.end()) {
             Fail(key + " is given twice (first on line " + std::to_string(seen->second) + ")");
         }
-        seenOnLine_[key] = number;
+        manifest_.keyLines[key] = number;
+        TInstallData& header = manifest_.package.header;
         switch (field->kind) {
         case HeaderFieldKind::String: StringField(*field, value); break;
         case HeaderFieldKind::Colour:
-            description_.header.*field->number = NumberField(key, value, 0, 0xFFFFFF, "a colour 0x00BBGGRR");
-            break;
-        case HeaderFieldKind::Integer:
-            description_.header.*field->number = NumberField(key, value, 0, 3, "a direction 0 to 3");
-            break;
-        case HeaderFieldKind::Switch: {
-            const auto on = ParseSwitch(value);
-            if (!on) Fail(key + ": '" + value + "' is not a switch (on, off, 1, 0, true, false)");
-            description_.header.*field->flag = *on;
-            break;
-        }
+        case HeaderFieldKind::Integer: header.*field->number = Word(key, value); break;
+        case HeaderFieldKind::Switch: SwitchField(*field, value); break;
         }
     }
 
-    PackageDescription Finish() {
-        line_ = 0;
-        const TInstallData& header = description_.header;
+    Manifest Finish() {
+        TInstallData& header = manifest_.package.header;
         if (header.HasBackgroundImage && header.BackgroundImageFile.empty()) {
+            line_ = 0;
             Fail("HasBackgroundImage is on but no BackgroundImageFile is given");
         }
-        for (Document d : PresentDocuments(header)) {
-            const std::string field(DocumentFieldName(d));
-            line_ = seenOnLine_.at(field);
-            RequireFile(field, documentPaths_.at(d));
-            for (Document earlier : PresentDocuments(header)) {
-                if (earlier == d) break;
-                if (Lower(DocumentFileName(header, earlier)) == Lower(DocumentFileName(header, d))) {
-                    Fail(field + ": the name '" + DocumentFileName(header, d) + "' is already used by " +
-                         std::string(DocumentFieldName(earlier)));
-                }
-            }
-            description_.documents[d] = PackageContent::File(documentPaths_.at(d).string());
+        const std::vector<Document> present = PresentDocuments(header);
+        for (const auto& [document, value] : documentValues_) {
+            // The picture with its switch off stays a text, never read.
+            if (std::find(present.begin(), present.end(), document) == present.end()) continue;
+            const std::string field(DocumentFieldName(document));
+            line_ = manifest_.keyLines.at(field);
+            const fs::path path = Resolve(value);
+            std::string& name = header.*DocumentField(document);
+            name = path.filename().string();
+            CheckName(field, name);
+            RequireFile(field, path);
+            manifest_.documents[document] = path;
+            manifest_.package.documents[document] = PackageContent::File(path.string());
         }
         line_ = 0;
-        if (description_.files.empty()) Fail("no install file: add a line 'File = <path>'");
-        return std::move(description_);
+        if (manifest_.package.files.empty()) Fail("no install file: add a line 'File = <path>'");
+        return std::move(manifest_);
     }
 
 private:
     [[noreturn]] void Fail(const std::string& what) const {
-        throw EManifestError(source_ + (line_ > 0 ? ":" + std::to_string(line_) : std::string()) + ": " +
-                             what);
+        throw EManifestError(manifest_.source + (line_ > 0 ? ":" + std::to_string(line_) : std::string()) +
+                             ": " + what);
+    }
+
+    static std::string TInstallData::*DocumentField(Document document) {
+        for (const HeaderField& field : PackageHeaderFields()) {
+            if (field.name == DocumentFieldName(document)) return field.text;
+        }
+        return nullptr;
     }
 
     fs::path Resolve(const std::string& value) const {
@@ -140,55 +137,70 @@ private:
         if (!problem.empty()) Fail(what + ": the name '" + name + "' " + problem);
     }
 
-    void StringField(const HeaderField& field, const std::string& value) {
-        const std::string key(field.name);
-        const std::optional<Document> document = DocumentOfField(key);
-        if (!document || value.empty()) {
-            if ((key == "Title" || key == "DesktopLinkName") && !value.empty()) CheckName(key, value);
-            description_.header.*field.text = value;
-            return;
+    ManifestText Text(const std::string& key, const std::string& value, bool lengthAllowed) const {
+        try {
+            return ParseManifestText(value, lengthAllowed);
+        } catch (const EManifestValue& e) {
+            Fail(key + ": " + e.Message());
         }
-        // The package stores the base name; the content comes from the local file.
-        const fs::path path = Resolve(value);
-        const std::string name = path.filename().string();
-        CheckName(key, name);
-        description_.header.*field.text = name;
-        documentPaths_[*document] = path;
     }
 
-    int32_t NumberField(const std::string& key, const std::string& value, int64_t low, int64_t high,
-                        const char* expected) const {
-        const std::optional<int64_t> number = ParseNumber(value);
-        if (!number) Fail(key + ": '" + value + "' is not a number");
-        if (*number < low || *number > high) Fail(key + ": '" + value + "' is not " + expected);
-        return static_cast<int32_t>(*number);
+    void StringField(const HeaderField& field, const std::string& value) {
+        const std::string key(field.name);
+        const ManifestText text = Text(key, value, true);
+        if (text.storedLength) manifest_.package.storedWords[key] = *text.storedLength;
+        const std::optional<Document> document = DocumentOfField(key);
+        // A document's path becomes its base name once it is known whether the document is present.
+        if (document && !text.text.empty()) documentValues_[*document] = text.text;
+        if ((key == "Title" || key == "DesktopLinkName") && !text.text.empty()) CheckName(key, text.text);
+        manifest_.package.header.*field.text = text.text;
+    }
+
+    int32_t Word(const std::string& key, const std::string& value) const {
+        const std::optional<int32_t> word = ParseWord(value);
+        if (!word) Fail(key + ": '" + value + "' is not a number (decimal, or hex with 0x; 32 bits)");
+        return *word;
+    }
+
+    // on and off are 1 and 0; a number is the stored word as it stands, of which the low byte counts.
+    void SwitchField(const HeaderField& field, const std::string& value) {
+        const std::string key(field.name);
+        const std::string lower = Lower(value);
+        int32_t word = 0;
+        if (lower == "on" || lower == "true") {
+            word = 1;
+        } else if (lower != "off" && lower != "false") {
+            const std::optional<int32_t> number = ParseWord(value);
+            if (!number) {
+                Fail(key + ": '" + value + "' is not a switch (on, off, true, false, or the stored number)");
+            }
+            word = *number;
+        }
+        manifest_.package.header.*field.flag = static_cast<uint8_t>(word & 0xFF);
+        if (word != 0 && word != 1) manifest_.package.storedWords[key] = word;
     }
 
     void InstallFileLine(const std::string& value) {
-        if (value.empty()) Fail("File: a path is needed");
-        const fs::path path = Resolve(value);
-        RequireFile("File", path);
-        const std::string name = path.filename().string();
-        CheckName("File '" + value + "'", name);
-        for (const InstallFile& earlier : description_.files) {
-            if (Lower(earlier.name) == Lower(name))
-                Fail("File '" + value + "': the name '" + name + "' is used twice");
-        }
-        description_.files.push_back({name, PackageContent::File(path.string())});
+        const std::string path = Text("File", value, false).text;
+        if (path.empty()) Fail("File: a path is needed");
+        const fs::path resolved = Resolve(path);
+        const std::string name = resolved.filename().string();
+        CheckName("File '" + path + "'", name);
+        RequireFile("File", resolved);
+        manifest_.package.files.push_back({name, PackageContent::File(resolved.string())});
+        manifest_.files.push_back(resolved);
+        manifest_.fileLines.push_back(line_);
     }
 
     fs::path baseDir_;
-    std::string source_;
     int line_ = 0;
-    PackageDescription description_;
-    std::map<std::string, int> seenOnLine_;
-    std::map<Document, fs::path> documentPaths_;
+    Manifest manifest_;
+    std::map<Document, std::string> documentValues_;
 };
 
 } // namespace
 
-PackageDescription ParseManifest(std::string_view text, const fs::path& baseDir,
-                                 const std::string& sourceName) {
+Manifest ParseManifest(std::string_view text, const fs::path& baseDir, const std::string& sourceName) {
     Parser parser(baseDir, sourceName);
     int number = 0;
     while (!text.empty()) {
@@ -199,7 +211,7 @@ PackageDescription ParseManifest(std::string_view text, const fs::path& baseDir,
     return parser.Finish();
 }
 
-PackageDescription ReadManifest(const fs::path& path) {
+Manifest ReadManifest(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw EManifestError("cannot read the manifest '" + path.string() + "'");
     std::ostringstream text;
@@ -213,30 +225,32 @@ are ignored; empty lines and lines starting with '#' or ';' are comments. Keys a
 below; each may appear once, except File. A key left out is empty, 0 or off. Relative paths count
 from the manifest's folder.
 
-Texts (ANSI bytes, stored as they stand):
+Texts (ANSI bytes, stored as they stand; see "Exact forms" for blanks at either end and control bytes):
   Title                 name of the screensaver: captions, Start menu group, uninstall entry, and the
                         base name of the installed Title.scr/.exe/.log/.ico; a plain file name
   Copyright             line shown on the background window
   Url                   home page, target of the "on the Web" shortcut
   DesktopLinkName       base name of the desktop shortcut file; a plain file name
-  ThemeName             display name of the wizard's theme (e.g. MetalLuna); unknown names keep the default
+  ThemeName             display name of the wizard's theme: Flat, Highlight, Lines, Luna, MetalLuna (the
+                        default, also for an unknown name), Advanced, Cool Flat, OfficeXP, KDE, No Theme
 
 Documents (a local file path; the package stores its base name and its content; empty = none):
   LicenseFile           licence text; without it the licence page is skipped
   BeforeFile            text shown before installing
   AfterFile             text shown after installing
   IconFile              Windows .ico file for the desktop shortcut (stored even when CreateDesktopIcon is off)
-  BackgroundImageFile   JPEG picture centred on the background window; stored only when
-                        HasBackgroundImage is on, and then required
+  BackgroundImageFile   JPEG picture centred on the background window; read and stored only when
+                        HasBackgroundImage is on, and then required; with it off the value is stored as it
+                        stands, as a text
 
-Colours (0x00BBGGRR, red in the low byte; hex with 0x or decimal, 0 to 0xFFFFFF):
+Colours (0x00BBGGRR, red in the low byte; hex with 0x or decimal; a high byte set is warned about):
   BackgroundStartColor  first colour of the background gradient
   BackgroundEndColor    last colour of the background gradient
 
 Number:
-  BackgroundDirection   gradient direction, 0 to 3
+  BackgroundDirection   gradient direction, 0 to 3 (another number is warned about)
 
-Switches (on/off, 1/0, true/false):
+Switches (on/off, true/false, or the number stored: 1, 0, or any other, of which the low byte counts):
   ShowBackground        cover the screen with the background window
   CreateStartMenuGroup  create the Start menu group and its shortcuts
   CreateWebLink         home page shortcut in the group
@@ -253,7 +267,14 @@ Install files (at least one; copied in this order to the Windows system director
 
 Names that go into folders (Title, DesktopLinkName, document and install file names) must be plain file
 names: no \ / : * ? " < > |, no control characters, not . or .., not a device name such as CON or NUL.
-Two documents, or two install files, may not share a name.
+Two documents, or two install files, sharing a name (compared without case) are warned about.
+
+Exact forms (mkpackage --extract writes them where needed, so that nothing is lost):
+  Key = "text"          a quoted text or path: keeps blanks at either end; \" \\ and \xHH stand for a
+                        quote, a backslash and the byte HH (a value that starts with a quote is always read
+                        this way)
+  Key = "" (length -1)  an empty text stored with a negative length, as some writers store it
+  Switch = 2            a switch stored as 2 (on, as any number with a low byte other than 0)
 
 Example:
   Title = My Saver

@@ -1,9 +1,12 @@
 #pragma once
 // The manifest of mkpackage: one `Key = value` per line, every header field by its name, the documents
-// and the install files by local paths. The parser refuses what Install.exe would refuse.
+// and the install files by local paths. The parser refuses what Install.exe would refuse; what it would
+// accept but is likely a mistake is left to the checks (ManifestChecks.h).
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Exception.h"
 #include "tools/packagewriter/PackageWriter.h"
@@ -14,13 +17,22 @@ class EManifestError : public Exception {
     using Exception::Exception;
 };
 
+struct Manifest {
+    std::string source; // the name messages give it
+    PackageDescription package;
+    std::map<std::string, int, std::less<>> keyLines;    // the line of each header key given
+    std::vector<int> fileLines;                          // the line of each install file, in order
+    std::map<Document, std::filesystem::path> documents; // the local file of each document present
+    std::vector<std::filesystem::path> files;            // the local file of each install file
+};
+
 // Parses manifest text. Relative paths count from `baseDir`; messages name `sourceName` and the line.
 // Document and install files are checked to exist; their contents are read when the package is written.
-PackageDescription ParseManifest(std::string_view text, const std::filesystem::path& baseDir,
-                                 const std::string& sourceName);
+Manifest ParseManifest(std::string_view text, const std::filesystem::path& baseDir,
+                       const std::string& sourceName);
 
 // Reads and parses the manifest file; paths in it count from its folder.
-PackageDescription ReadManifest(const std::filesystem::path& path);
+Manifest ReadManifest(const std::filesystem::path& path);
 
 // The manifest's documentation, printed by `mkpackage --help`.
 std::string_view ManifestHelp();

@@ -1,129 +1,81 @@
-// mkpackage: builds a setup program from Install.exe (the stub) and a manifest.
-// Exit codes: 0 written, 1 the output could not be written, 2 bad arguments or bad input.
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
+// mkpackage: builds a setup program from Install.exe (the stub) and a manifest; lists what a setup
+// program holds; extracts its package into a folder that builds it again.
+// Exit codes: 0 done, 1 the output could not be written, 2 bad arguments or bad input.
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "install/package/PackageTrailer.h"
-#include "install/package/PackageValidator.h"
-#include "platform/core/Stream.h"
+#include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/Manifest.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kWriteFailed = 1;
-constexpr int kBadInput = 2;
-
-const char* const kUsage = "usage: mkpackage --stub <Install.exe> -o <setup.exe> <manifest>\n"
+const char* const kUsage = "usage: mkpackage --stub <Install.exe> -o <setup.exe> [--strict] <manifest>\n"
+                           "       mkpackage --list <setup.exe>\n"
+                           "       mkpackage --extract <setup.exe> <empty folder>\n"
                            "       mkpackage --help\n";
 
-int Fail(int code, const std::string& message) {
-    std::cerr << "mkpackage: " << message << "\n";
-    return code;
+const char* const kHelp =
+    "\n--stub ... -o ...  writes <setup.exe>: a copy of <Install.exe> with the installer package described\n"
+    "                   by <manifest> appended. Likely mistakes that Install.exe would still accept (no\n"
+    "                   <Title>.scr, an unknown theme, an icon or picture it cannot use, a switch without\n"
+    "                   what it needs, a name used twice, a title too long for its shortcuts' paths) are\n"
+    "                   printed as 'manifest:line: warning: ...'; with --strict they are errors and\n"
+    "                   nothing is written.\n"
+    "--list             prints what <setup.exe> holds: the stub's size and kind (PE32 i386, PE32+ x86-64),\n"
+    "                   where the package lies, whether the file is signed, every header field as a\n"
+    "                   manifest line, each document and install file with its size.\n"
+    "--extract          writes the package of <setup.exe> into <empty folder> (made when missing): the\n"
+    "                   manifest setup.manifest, the documents in documents/, the install files in files/\n"
+    "                   (a name already taken, compared without case, goes to 'files (2)/' and so on).\n"
+    "                   mkpackage --stub <the same stub> on that manifest gives the same setup program\n"
+    "                   byte for byte; on another stub, the same package on that stub.\n"
+    "A setup program without a package, or with one Install.exe would call damaged, is refused with\n"
+    "Install.exe's words (exit code 2).\n\n"
+    "Signing: sign <setup.exe> last, after mkpackage has written it (for example with osslsigncode or\n"
+    "signtool). The signature is appended behind the package, and Install.exe finds the package in front of\n"
+    "it; anything appended or changed after signing breaks the signature, so a stub signed before mkpackage\n"
+    "runs no longer verifies. --list and --extract read signed setup programs too.\n\n";
+
+int Usage(const std::string& problem) {
+    std::cerr << "mkpackage: " << problem << "\n" << kUsage;
+    return ss::mkpackage::kBadInput;
 }
-
-// A new empty file beside `out`, so that the final rename stays on one file system.
-std::string TemporaryBeside(const fs::path& out) {
-    std::string pattern = (out.parent_path() / ("." + out.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return {};
-    ::close(fd);
-    return pattern;
-}
-
-// Removes the temporary file unless it was renamed into place.
-class TemporaryFile {
-public:
-    explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
-    ~TemporaryFile() {
-        std::error_code ignored;
-        if (!path_.empty()) fs::remove(path_, ignored);
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-    const std::string& Path() const { return path_; }
-    void Keep() { path_.clear(); }
-
-private:
-    std::string path_;
-};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string stub, out, manifest;
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+        std::cout << kUsage << kHelp << ss::ManifestHelp();
+        return ss::mkpackage::kDone;
+    }
+    if (!args.empty() && args[0] == "--list") {
+        if (args.size() != 2) return Usage("--list takes one setup program");
+        return ss::mkpackage::List(args[1]);
+    }
+    if (!args.empty() && args[0] == "--extract") {
+        if (args.size() != 3) return Usage("--extract takes a setup program and a folder");
+        return ss::mkpackage::Extract(args[1], args[2]);
+    }
+
+    std::string stub, out, manifest;
+    bool strict = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--help" || arg == "-h") {
-            std::cout
-                << kUsage
-                << "\nWrites <setup.exe>: a copy of <Install.exe> with the installer package described by\n"
-                << "<manifest> appended.\n\n"
-                << "Signing: sign <setup.exe> last, after mkpackage has written it (for example with\n"
-                << "osslsigncode or signtool). The signature is appended behind the package, and Install.exe\n"
-                << "finds the package in front of it; anything appended or changed after signing breaks the\n"
-                << "signature, so a stub signed before mkpackage runs no longer verifies.\n\n"
-                << ss::ManifestHelp();
-            return 0;
-        }
         if ((arg == "--stub" || arg == "-o") && i + 1 < args.size()) {
             (arg == "--stub" ? stub : out) = args[++i];
+        } else if (arg == "--strict") {
+            strict = true;
         } else if (!arg.starts_with("-") && manifest.empty()) {
             manifest = arg;
         } else {
-            std::cerr << "mkpackage: unexpected argument '" << arg << "'\n" << kUsage;
-            return kBadInput;
+            return Usage("unexpected argument '" + arg + "'");
         }
     }
     if (stub.empty() || out.empty() || manifest.empty()) {
         std::cerr << kUsage;
-        return kBadInput;
+        return ss::mkpackage::kBadInput;
     }
-
-    ss::PackageDescription description;
-    try {
-        description = ss::ReadManifest(manifest);
-        ss::FileStream stubFile(stub, ss::FileMode::OpenReadDenyWrite);
-        if (stubFile.Size() >= 4 && ss::LocatePackage(stubFile)) {
-            return Fail(kBadInput, "the stub '" + stub + "' already carries a package");
-        }
-    } catch (const ss::Exception& e) {
-        return Fail(kBadInput, e.Message());
-    }
-
-    TemporaryFile temporary(TemporaryBeside(out));
-    if (temporary.Path().empty()) return Fail(kWriteFailed, "cannot create a file beside '" + out + "'");
-    int64_t size = 0;
-    try {
-        ss::WriteSetupProgram(stub, temporary.Path(), description);
-        // Refuse to hand out anything Install.exe would call damaged.
-        ss::FileStream written(temporary.Path(), ss::FileMode::OpenReadDenyWrite);
-        size = written.Size();
-        ss::ValidatePackage(written, *ss::LocatePackage(written));
-    } catch (const ss::EPackageDamaged& e) {
-        return Fail(kBadInput, e.Message());
-    } catch (const ss::EFOpenError& e) {
-        return Fail(kBadInput, e.Message());
-    } catch (const ss::Exception& e) {
-        return Fail(kWriteFailed, e.Message());
-    }
-
-    std::error_code error;
-    fs::permissions(temporary.Path(),
-                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                        fs::perms::others_read | fs::perms::others_exec,
-                    error);
-    fs::rename(temporary.Path(), out, error);
-    if (error) return Fail(kWriteFailed, "cannot write '" + out + "': " + error.message());
-    temporary.Keep();
-    std::cout << "mkpackage: wrote " << out << " (" << size << " bytes, " << description.documents.size()
-              << " documents, " << description.files.size() << " install files)\n";
-    return 0;
+    return ss::mkpackage::Build(stub, out, manifest, strict);
 }

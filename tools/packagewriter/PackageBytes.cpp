@@ -28,8 +28,8 @@ PackageBytes& PackageBytes::Raw(std::string_view bytes) {
     return *this;
 }
 
-PackageBytes& PackageBytes::Header(const TInstallData& header) {
-    WritePackageHeader(*stream_, header);
+PackageBytes& PackageBytes::Header(const TInstallData& header, const StoredWords& words) {
+    WritePackageHeader(*stream_, header, words);
     return *this;
 }
 

@@ -9,6 +9,7 @@
 
 #include "install/package/InstallData.h"
 #include "platform/core/Stream.h"
+#include "tools/packagewriter/PackageWriter.h"
 
 namespace ss {
 
@@ -20,7 +21,7 @@ public:
     PackageBytes& Int(int32_t value);
     PackageBytes& String(std::string_view text); // its own length, then the text
     PackageBytes& Raw(std::string_view bytes);   // bytes as they stand, no length
-    PackageBytes& Header(const TInstallData& header);
+    PackageBytes& Header(const TInstallData& header, const StoredWords& words = {});
     // int32 size, then the data: a document, or the size and data of an install file.
     PackageBytes& Record(std::string_view data);
     PackageBytes& InstallFile(std::string_view name, std::string_view data);

@@ -66,15 +66,42 @@ void WritePackageString(Stream& out, std::string_view text) {
     out.WriteBuffer(text.data(), static_cast<int32_t>(text.size()));
 }
 
-void WritePackageHeader(Stream& out, const TInstallData& header) {
+void WritePackageHeader(Stream& out, const TInstallData& header, const StoredWords& words) {
+    size_t used = 0;
     for (const HeaderField& field : PackageHeaderFields()) {
+        const auto word = words.find(field.name);
+        if (word != words.end()) ++used;
+        const auto disagrees = [&](const char* why) {
+            throw Exception("The stored word " + std::to_string(word->second) + " of " +
+                            std::string(field.name) + " " + why);
+        };
         switch (field.kind) {
-        case HeaderFieldKind::String: WritePackageString(out, header.*field.text); break;
+        case HeaderFieldKind::String:
+            if (word == words.end()) {
+                WritePackageString(out, header.*field.text);
+                break;
+            }
+            if (word->second >= 0) disagrees("is not a negative length");
+            if (!(header.*field.text).empty()) disagrees("is given for a text that is not empty");
+            WritePackageInt(out, word->second);
+            break;
         case HeaderFieldKind::Colour:
-        case HeaderFieldKind::Integer: WritePackageInt(out, header.*field.number); break;
-        case HeaderFieldKind::Switch: WritePackageInt(out, header.*field.flag ? 1 : 0); break;
+        case HeaderFieldKind::Integer:
+            if (word != words.end()) disagrees("is given for a number");
+            WritePackageInt(out, header.*field.number);
+            break;
+        case HeaderFieldKind::Switch:
+            if (word == words.end()) {
+                WritePackageInt(out, header.*field.flag ? 1 : 0);
+                break;
+            }
+            if ((word->second & 0xFF) != header.*field.flag)
+                disagrees("has another low byte than the switch");
+            WritePackageInt(out, word->second);
+            break;
         }
     }
+    if (used != words.size()) throw Exception("A stored word names no header field");
 }
 
 void WritePackageTrailer(Stream& out, int32_t packageOffset) {
@@ -91,7 +118,7 @@ void WritePackage(Stream& out, const PackageDescription& description) {
         }
     }
     const int32_t packageOffset = CheckedSize(out.Position());
-    WritePackageHeader(out, description.header);
+    WritePackageHeader(out, description.header, description.storedWords);
     for (Document document : present) {
         const auto content = description.documents.find(document);
         if (content == description.documents.end()) {

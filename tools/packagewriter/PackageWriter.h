@@ -36,16 +36,25 @@ struct InstallFile {
     PackageContent content;
 };
 
+// Header words another writer stored where this one stores the plain form, kept so that a package read
+// back is written again byte for byte: a switch's whole int32 where it is not 0 or 1, and the negative
+// length of an empty text. By field name; fields not named are plain.
+using StoredWords = std::map<std::string, int32_t, std::less<>>;
+
 struct PackageDescription {
     TInstallData header;
     std::map<Document, PackageContent> documents; // exactly the documents the header announces
     std::vector<InstallFile> files;               // written in this order; none makes a damaged package
+    StoredWords storedWords = {};                 // empty for packages this writer makes
 };
 
 // Pieces of the layout, written at the stream's position.
 void WritePackageInt(Stream& out, int32_t value);
 void WritePackageString(Stream& out, std::string_view text);
-void WritePackageHeader(Stream& out, const TInstallData& header); // switches as 0 or 1
+// Switches as 0 or 1 and empty texts with length 0, unless `words` says otherwise. Raises ss::Exception
+// when a stored word disagrees with the header: a switch's low byte, a text that is not empty, a length
+// that is not negative, a field that is neither.
+void WritePackageHeader(Stream& out, const TInstallData& header, const StoredWords& words = {});
 void WritePackageTrailer(Stream& out, int32_t packageOffset);
 
 // Writes the whole package at the stream's position, which becomes `PackageOffset`. Raises ss::Exception

@@ -9,12 +9,14 @@
 //   background on ............... tests/e2e/BackgroundE2ETest.cpp (wizard in front, both close together)
 //   close box, welcome/licence .. tests/e2e/ScenarioTest.cpp, tests/e2e/WizardE2ETest.cpp
 //   the exit question answered No tests/e2e/WizardE2ETest.cpp
+//   mkpackage --list, --extract . tests/host/mkpackage (every field, collisions, byte-identical round trips)
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -31,6 +33,8 @@
 #include "tests/e2e/support/ScratchFolder.h"
 #include "tests/e2e/support/SetupProgram.h"
 #include "tests/win/wizard/RundllStandIn.h"
+#include "tools/mkpackage/Extraction.h"
+#include "tools/mkpackage/Manifest.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;
@@ -110,10 +114,53 @@ PackageDescription WithoutBackground() {
     return d;
 }
 
+// Everything, with the empty texts stored with length -1 as another writer stores them: no copyright line,
+// the default theme, no after document.
+PackageDescription EmptyTextsOfLengthMinusOne() {
+    PackageDescription d = Everything();
+    d.header.Copyright = d.header.ThemeName = d.header.AfterFile = "";
+    d.documents.erase(Document::After);
+    d.storedWords = {{"Copyright", -1}, {"ThemeName", -1}, {"AfterFile", -1}};
+    return d;
+}
+
 // The whole setup program with the package magic's last byte changed.
 std::vector<uint8_t> WrongMagic(std::vector<uint8_t> setup) {
     setup.back() ^= 0x01;
     return setup;
+}
+
+// The setup program's package extracted into a folder as mkpackage --extract writes it, and built again from
+// that folder's manifest on `stub`.
+std::vector<uint8_t> RebuiltFromExtractedFolder(const std::vector<uint8_t>& setup,
+                                                const std::vector<uint8_t>& stub) {
+    ScratchFolder scratch("extracted");
+    WriteFileBytes(scratch / "setup.exe", setup);
+    FileStream file(scratch / "setup.exe", FileMode::OpenReadDenyWrite);
+    ExtractSetup(file, ReadSetupContents(file), "setup.exe", scratch / "folder");
+    return BuildSetup(stub,
+                      ReadManifest(std::filesystem::path(scratch / "folder") / kExtractedManifest).package);
+}
+
+// On the stub it was built on: the same bytes.
+std::vector<uint8_t> RebuiltOnItsStub(std::vector<uint8_t> setup) {
+    const std::vector<uint8_t> stub = ReadFileBytes(InstallExePath());
+    std::vector<uint8_t> rebuilt = RebuiltFromExtractedFolder(setup, stub);
+    EXPECT_TRUE(rebuilt == setup) << "the rebuilt setup program differs from the original";
+    return rebuilt;
+}
+
+// On another stub, one of another size as a newer build would be: Install.exe with data appended, which
+// Windows does not load.
+std::vector<uint8_t> RebuiltOnAnotherStub(std::vector<uint8_t> setup) {
+    std::vector<uint8_t> stub = ReadFileBytes(InstallExePath());
+    const size_t originalStub = stub.size();
+    stub.resize(stub.size() + 3001, 0x5A);
+    std::vector<uint8_t> moved = RebuiltFromExtractedFolder(setup, stub);
+    EXPECT_TRUE(std::equal(setup.begin() + static_cast<ptrdiff_t>(originalStub), setup.end() - 8,
+                           moved.begin() + static_cast<ptrdiff_t>(stub.size()), moved.end() - 8))
+        << "the package differs";
+    return moved;
 }
 
 // What the machine holds after the row.
@@ -135,7 +182,8 @@ struct Row {
     Left left;
     std::vector<std::string> windows; // captions seen, first sighting first
     bool handOver = false;            // Finish handed the screensaver to the Display control panel
-    std::vector<uint8_t> (*damage)(std::vector<uint8_t>) = nullptr;
+    // The setup program run, made from the one the package makes: damaged, or carried through a folder.
+    std::vector<uint8_t> (*change)(std::vector<uint8_t>) = nullptr;
     DWORD exitCode = 0;
 };
 
@@ -216,6 +264,18 @@ std::vector<Row> Rows() {
         {"BackgroundOff_TheWizardAlone", WithoutBackground, Then(kStart, {"windows 1", "close", "exit 0"}),
          Left::Nothing, kSeen},
         {"WrongMagic_EndsSilently", Everything, {"exit 0"}, Left::Nothing, {}, false, WrongMagic},
+        // Sound packages from other writers and other stubs install as any other: empty texts stored with
+        // length -1, and a setup program rebuilt from its extracted folder on its own stub and on another.
+        {"EmptyTextsOfLengthMinusOne_InstallAsEmpty", EmptyTextsOfLengthMinusOne,
+         Then(Then(kStart, kToReady),
+              {"click Install", "explorer", "expect &Finish", "click Finish", "exit 0"}),
+         Left::Registered, kSeen, true},
+        {"RebuiltFromItsExtractedFolder_InstallsAsTheOriginal", Everything,
+         Then(Then(Then(kStart, kToReady), kInstallToFinish), kUntickAndFinish), Left::Registered, kSeen,
+         false, RebuiltOnItsStub},
+        {"MovedToAnotherStub_InstallsAsTheOriginal", Everything,
+         Then(Then(Then(kStart, kToReady), kInstallToFinish), kUntickAndFinish), Left::Registered, kSeen,
+         false, RebuiltOnAnotherStub},
         // The demo screensaver's "u", started as the uninstall entry says, removes everything the log lists.
         {"DemoSaverUninstall_RemovesWhatTheLogLists", Everything,
          Then(Then(Then(kStart, kToReady), kInstallToFinish), Then(kUntickAndFinish, {"uninstall"})),
@@ -275,7 +335,7 @@ public:
         installation_ = PromisedBy(scratch_ / "intact.exe");
         RemoveInstallation(installation_);
         std::vector<uint8_t> setup = ReadFileBytes(scratch_ / "intact.exe");
-        WriteFileBytes(Program(), row.damage ? row.damage(std::move(setup)) : setup);
+        WriteFileBytes(Program(), row.change ? row.change(std::move(setup)) : setup);
         CreateDirectoryA(Temp().c_str(), nullptr);
     }
     ~AcceptanceRun() {

@@ -2,17 +2,15 @@
 // clean failure.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
+#include "tests/host/mkpackage/MkpackageFixture.h"
 #include "tools/mkpackage/Manifest.h"
+#include "tools/mkpackage/ManifestValue.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;
@@ -20,15 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class Mkpackage : public ::testing::Test {
+class Mkpackage : public test::MkpackageFolder {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ss-mkpackage-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "docs");
-        fs::create_directories(dir_ / "other");
-        fs::create_directories(dir_ / "out");
+        MkpackageFolder::SetUp();
         Write("docs/license.txt", "licence\r\n");
         Write("docs/before.txt", "before");
         Write("other/README.TXT", "readme");
@@ -40,14 +33,6 @@ protected:
         Write("con.scr", "x");
         Write("stub.exe", std::string(300, 'M'));
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    void Write(const std::string& name, const std::string& content) const {
-        std::ofstream(dir_ / name, std::ios::binary) << content;
-    }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-
-    PackageDescription Parse(const std::string& text) const { return ParseManifest(text, dir_, "m.txt"); }
 
     std::string ParseError(const std::string& text) const {
         try {
@@ -58,25 +43,7 @@ protected:
         }
     }
 
-    // Runs mkpackage; returns the exit code and fills `output` with stdout and stderr.
-    int Run(const std::string& args, std::string& output) const {
-        const std::string command = std::string("'") + MKPACKAGE_PATH + "' " + args + " 2>&1";
-        FILE* pipe = ::popen(command.c_str(), "r");
-        output.clear();
-        char buffer[4096];
-        while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        const int status = ::pclose(pipe);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::vector<std::string> OutFolder() const {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(dir_ / "out"))
-            names.push_back(entry.path().filename().string());
-        return names;
-    }
-
-    fs::path dir_;
+    std::vector<std::string> OutFolder() const { return Entries("out"); }
 };
 
 const char* const kFullManifest = "# A setup with everything\r\n"
@@ -111,7 +78,7 @@ const char* const kFullManifest = "# A setup with everything\r\n"
 } // namespace
 
 TEST_F(Mkpackage, ManifestSetsEveryFieldAndKeepsBaseNames) {
-    const PackageDescription d = Parse(kFullManifest);
+    const PackageDescription d = Parse(kFullManifest).package;
     TInstallData expected;
     expected.Title = "My Saver";
     expected.Copyright = "(c) 2024 Example = Co";
@@ -134,10 +101,12 @@ TEST_F(Mkpackage, ManifestSetsEveryFieldAndKeepsBaseNames) {
     EXPECT_EQ(d.files[0].name, "My Saver.scr");
     EXPECT_EQ(d.files[1].name, "data.bin");
 
-    // A picture named while its switch is off is not read, so it need not exist.
-    const PackageDescription off = Parse("BackgroundImageFile = gone.jpg\nFile = data.bin\n");
-    EXPECT_EQ(off.header.BackgroundImageFile, "gone.jpg");
+    // A picture named while its switch is off is not read, so it need not exist; its value is kept as a text.
+    const PackageDescription off =
+        Parse("BackgroundImageFile = pictures/gone.jpg\nFile = data.bin\n").package;
+    EXPECT_EQ(off.header.BackgroundImageFile, "pictures/gone.jpg");
     EXPECT_TRUE(off.documents.empty());
+    EXPECT_TRUE(off.storedWords.empty());
 }
 
 TEST_F(Mkpackage, ManifestErrorsNameTheLineAndTheField) {
@@ -149,13 +118,20 @@ TEST_F(Mkpackage, ManifestErrorsNameTheLineAndTheField) {
         {"Titel = x\n" + file, "m.txt:1: unknown key 'Titel' (mkpackage --help lists the keys)"},
         {"Title\n" + file, "m.txt:1: expected 'Key = value', found 'Title'"},
         {"Title = a\n# again\nTitle = b\n" + file, "m.txt:3: Title is given twice (first on line 1)"},
-        {"BackgroundStartColor = 0x1000000\n" + file,
-         "m.txt:1: BackgroundStartColor: '0x1000000' is not a colour 0x00BBGGRR"},
-        {"BackgroundEndColor = -1\n" + file, "m.txt:1: BackgroundEndColor: '-1' is not a colour 0x00BBGGRR"},
-        {"BackgroundEndColor = blue\n" + file, "m.txt:1: BackgroundEndColor: 'blue' is not a number"},
-        {"BackgroundDirection = 4\n" + file, "m.txt:1: BackgroundDirection: '4' is not a direction 0 to 3"},
+        {"BackgroundEndColor = blue\n" + file,
+         "m.txt:1: BackgroundEndColor: 'blue' is not a number (decimal, or hex with 0x; 32 bits)"},
+        {"BackgroundStartColor = 0x100000000\n" + file,
+         "m.txt:1: BackgroundStartColor: '0x100000000' is not a number (decimal, or hex with 0x; 32 bits)"},
         {"ShowBackground = yes\n" + file,
-         "m.txt:1: ShowBackground: 'yes' is not a switch (on, off, 1, 0, true, false)"},
+         "m.txt:1: ShowBackground: 'yes' is not a switch (on, off, true, false, or the stored number)"},
+        {"Copyright = \"(c) 2024\n" + file, "m.txt:1: Copyright: the closing quote is missing"},
+        {"Copyright = \"a\\tb\"\n" + file,
+         "m.txt:1: Copyright: unknown escape in a quoted text (\\\\, \\\" and \\xHH are known)"},
+        {"Url = \"\" (length 3)\n" + file, "m.txt:1: Url: (length 3) is not a negative length"},
+        {"Url = \"x\" (length -1)\n" + file, "m.txt:1: Url: a stored length can only follow an empty text"},
+        {"Url = \"x\" y\n" + file, "m.txt:1: Url: unexpected 'y' after the closing quote"},
+        {"File = \"data.bin\" (length -1)\n",
+         "m.txt:1: File: unexpected '(length -1)' after the closing quote"},
         {"Title = a/b\n" + file, "m.txt:1: Title: the name 'a/b' contains the character '/'"},
         {"DesktopLinkName = ..\n" + file, "m.txt:1: DesktopLinkName: the name '..' names a folder"},
         {"LicenseFile = docs/missing.txt\n" + file,
@@ -164,10 +140,9 @@ TEST_F(Mkpackage, ManifestErrorsNameTheLineAndTheField) {
         {file + "File = missing.scr\n", "m.txt:2: File: cannot read the file '" + Path("missing.scr") + "'"},
         {"File =\n", "m.txt:1: File: a path is needed"},
         {"File = con.scr\n", "m.txt:1: File 'con.scr': the name 'con.scr' is a reserved device name"},
-        {file + "File = other/DATA.BIN\n",
-         "m.txt:2: File 'other/DATA.BIN': the name 'DATA.BIN' is used twice"},
-        {"LicenseFile = docs/license.txt\nAfterFile = docs/license.txt\n" + file,
-         "m.txt:2: AfterFile: the name 'license.txt' is already used by LicenseFile"},
+        {"File = \"con.scr \"\n", "m.txt:1: File 'con.scr ': the name 'con.scr ' is a reserved device name"},
+        {"BackgroundImageFile = docs/a:b.jpg\nHasBackgroundImage = on\n" + file,
+         "m.txt:1: BackgroundImageFile: the name 'a:b.jpg' contains the character ':'"},
         {"HasBackgroundImage = on\n" + file,
          "m.txt: HasBackgroundImage is on but no BackgroundImageFile is given"},
         {"Title = My Saver\n", "m.txt: no install file: add a line 'File = <path>'"},
@@ -193,7 +168,7 @@ TEST_F(Mkpackage, WritesASetupProgramThatReadsBack) {
     EXPECT_EQ(ValidatePackage(s, *location).installFileCount, 2);
     s.SetPosition(300);
     const TInstallData header = ReadInstallData(s);
-    EXPECT_EQ(header, Parse(kFullManifest).header);
+    EXPECT_EQ(header, Parse(kFullManifest).package.header);
     const std::vector<std::string> contents = {"licence\r\n", "before", "ICON", "JPEG"};
     for (const std::string& content : contents) {
         const int32_t size = ReadPackageInt(s);
@@ -248,4 +223,69 @@ TEST_F(Mkpackage, HelpDocumentsEveryHeaderField) {
         EXPECT_NE(output.find("\n  " + std::string(field.name) + " "), std::string::npos) << field.name;
     }
     EXPECT_NE(output.find("File = <path>"), std::string::npos);
+}
+
+TEST_F(Mkpackage, ExactFormsSayWhatABareValueCannot) {
+    const std::string file = "\nFile = data.bin\n";
+    const struct {
+        std::string line;
+        std::string copyright;
+        uint8_t webLink;
+        StoredWords words;
+    } cases[] = {
+        {"Copyright = \"  padded\t\"", "  padded\t", 0, {}},
+        {"Copyright = \"say \\\"hi\\\"\\x0D\\x0anext \\\\ end\"", "say \"hi\"\r\nnext \\ end", 0, {}},
+        {"Copyright = a \"quoted\" word", "a \"quoted\" word", 0, {}},
+        {"Copyright = \"\"", "", 0, {}},
+        {"Copyright = \"\"   (length -1)", "", 0, {{"Copyright", -1}}},
+        {"Copyright = \"\" (length -2147483648)", "", 0, {{"Copyright", INT32_MIN}}},
+        {"LicenseFile = \"\" (length -1)", "", 0, {{"LicenseFile", -1}}},
+        {"CreateWebLink = ON", "", 1, {}},
+        {"CreateWebLink = 1", "", 1, {}},
+        {"CreateWebLink = 2", "", 2, {{"CreateWebLink", 2}}},
+        {"CreateWebLink = 0x100", "", 0, {{"CreateWebLink", 256}}},
+        {"CreateWebLink = -1", "", 255, {{"CreateWebLink", -1}}},
+        {"CreateWebLink = 0xFFFFFF01", "", 1, {{"CreateWebLink", -255}}},
+    };
+    for (const auto& c : cases) {
+        const PackageDescription d = Parse(c.line + file).package;
+        EXPECT_EQ(d.header.Copyright, c.copyright) << c.line;
+        EXPECT_EQ(d.header.CreateWebLink, c.webLink) << c.line;
+        EXPECT_EQ(d.storedWords, c.words) << c.line;
+        EXPECT_TRUE(d.documents.empty()) << c.line;
+    }
+    const TInstallData numbers =
+        Parse("BackgroundStartColor = 0xFF000000\nBackgroundDirection = 7" + file).package.header;
+    EXPECT_EQ(numbers.BackgroundStartColor, static_cast<int32_t>(0xFF000000));
+    EXPECT_EQ(numbers.BackgroundDirection, 7);
+}
+
+TEST(ManifestValue, EveryTextReadsBackAsItWasWrittenAndBareWhenItCan) {
+    std::string everyByte;
+    for (int c = 0; c < 256; ++c) everyByte.push_back(static_cast<char>(c));
+    const struct {
+        std::string text;
+        std::optional<int32_t> length;
+        std::string written;
+    } cases[] = {
+        {"My Saver", {}, "My Saver"},
+        {"", {}, ""},
+        {"a \"b\" = c # d", {}, "a \"b\" = c # d"},
+        {"Caf\xE9", {}, "Caf\xE9"},
+        {" lead", {}, "\" lead\""},
+        {"trail\t", {}, "\"trail\\x09\""},
+        {"\"starts", {}, "\"\\\"starts\""},
+        {"line\r\nbreak\\", {}, "\"line\\x0D\\x0Abreak\\\\\""},
+        {"", -1, "\"\" (length -1)"},
+        {everyByte, {}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string written = FormatManifestText(c.text, c.length);
+        if (!c.written.empty() || c.text.empty()) {
+            EXPECT_EQ(written, c.written) << c.text;
+        }
+        const ManifestText read = ParseManifestText(written, true);
+        EXPECT_EQ(read.text, c.text) << written;
+        EXPECT_EQ(read.storedLength, c.length) << written;
+    }
 }

@@ -326,6 +326,48 @@ TEST(PackageWriter, RefusesContentsThatDoNotMatchTheAnnouncedDocuments) {
     }
 }
 
+// A header of empty texts has every field in 4 bytes, so field i's word is at 4 * i.
+TEST(PackageWriter, StoredWordsStandInPlaceOfThePlainOnesAndMustAgreeWithTheHeader) {
+    TInstallData h;
+    h.CreateWebLink = 2;
+    h.CreateRunLink = 1;
+    const StoredWords words = {{"Url", -1}, {"ThemeName", INT32_MIN}, {"CreateWebLink", 0x7702}};
+    PackageBytes expected;
+    expected.Header(h);
+    const auto& fields = PackageHeaderFields();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (const auto word = words.find(fields[i].name); word != words.end())
+            expected.PatchInt(static_cast<int64_t>(4 * i), word->second);
+    }
+    EXPECT_EQ(PackageBytes().Header(h, words).Data(), expected.Data());
+    MemoryStream s(expected.Data());
+    EXPECT_EQ(ReadInstallData(s), h);
+
+    TInstallData titled = h;
+    titled.Title = "T";
+    const struct {
+        TInstallData header;
+        StoredWords words;
+        std::string refusal;
+    } cases[] = {
+        {titled, {{"Title", -1}}, "The stored word -1 of Title is given for a text that is not empty"},
+        {h, {{"Url", 0}}, "The stored word 0 of Url is not a negative length"},
+        {h, {{"BackgroundDirection", 7}}, "The stored word 7 of BackgroundDirection is given for a number"},
+        {h,
+         {{"CreateWebLink", 0x103}},
+         "The stored word 259 of CreateWebLink has another low byte than the switch"},
+        {h, {{"Colour", 1}}, "A stored word names no header field"},
+    };
+    for (const auto& c : cases) {
+        try {
+            PackageBytes().Header(c.header, c.words);
+            ADD_FAILURE() << c.refusal;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.refusal);
+        }
+    }
+}
+
 TEST_F(TempFolder, SetupProgramFromFilesEqualsTheOneBuiltInMemory) {
     std::string big(70000, 'q');
     std::ofstream(Path("stub.exe"), std::ios::binary).write(reinterpret_cast<const char*>(Stub().data()), 37);

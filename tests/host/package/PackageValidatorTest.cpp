@@ -75,9 +75,10 @@ TEST(PackageValidator, NamesEachKindOfDamage) {
         {"offset past the package",
          [] { return Headed().InstallFile("My Saver.scr", "abc").EndMarker().Trailer(100000).Data(); },
          Damaged("PackageOffset 100000 lies outside the file")},
-        {"negative string length",
+        // A negative length is the empty text: the title's bytes that follow are read as the next field.
+        {"negative length in front of a text",
          [] { return PackageBytes(BuildSetup(Stub(), WorkedExample())).PatchInt(37, -3).Data(); },
-         Damaged("Title has a negative length (-3)")},
+         Damaged("Copyright (1394637133 bytes) runs past the end of the package")},
         {"string past the end",
          [] { return PackageBytes(BuildSetup(Stub(), WorkedExample())).PatchInt(37 + 12, 1000).Data(); },
          Damaged("Copyright (1000 bytes) runs past the end of the package")},
@@ -211,6 +212,11 @@ TEST(PackageValidator, PassesSoundVariants) {
         {"many install files", Described([](auto& d) {
              for (int i = 0; i < 50; ++i)
                  d.files.push_back({"f" + std::to_string(i), PackageContent::Bytes("x")});
+         })},
+        {"empty texts stored with negative lengths", Described([](auto& d) {
+             d.header.Copyright = d.header.Url = d.header.AfterFile = d.header.ThemeName = "";
+             d.documents.erase(Document::After);
+             d.storedWords = {{"Copyright", -1}, {"Url", -1}, {"AfterFile", -1}, {"ThemeName", INT32_MIN}};
          })},
         {"install data that looks like an end marker",
          Described([](auto& d) { d.files[1].content = PackageContent::Bytes("\xFF\xFF\xFF\xFF"); })},

@@ -1,0 +1,22 @@
+#pragma once
+// A package header in manifest terms, as list prints it and extract writes it: one key and value for each
+// of the 23 fields, in package order, each value in the form the manifest parser reads back to the same
+// stored words.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "install/package/InstallData.h"
+#include "install/package/PackageDocuments.h"
+#include "tools/packagewriter/PackageWriter.h"
+
+namespace ss {
+
+// `documentValue` gives the text that stands for a document present: its stored name in a listing, its
+// path in an extracted folder.
+std::vector<std::pair<std::string, std::string>>
+HeaderLines(const TInstallData& header, const StoredWords& words,
+            const std::function<std::string(Document)>& documentValue);
+
+} // namespace ss

@@ -1,0 +1,95 @@
+#include "tools/mkpackage/ManifestValue.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace ss {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+bool IsControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// What may follow the closing quote: nothing, or "(length N)" with a negative N.
+std::optional<int32_t> StoredLength(std::string_view rest, bool lengthAllowed, bool empty) {
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    if (rest.empty()) return std::nullopt;
+    constexpr std::string_view kOpen = "(length ";
+    if (!lengthAllowed || !rest.starts_with(kOpen) || !rest.ends_with(")")) {
+        throw EManifestValue("unexpected '" + std::string(rest) + "' after the closing quote");
+    }
+    const std::string_view number = rest.substr(kOpen.size(), rest.size() - kOpen.size() - 1);
+    int32_t length = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), length);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || length >= 0) {
+        throw EManifestValue("(length " + std::string(number) + ") is not a negative length");
+    }
+    if (!empty) throw EManifestValue("a stored length can only follow an empty text");
+    return length;
+}
+
+} // namespace
+
+ManifestText ParseManifestText(std::string_view value, bool lengthAllowed) {
+    if (!value.starts_with('"')) return {std::string(value), std::nullopt};
+    ManifestText result;
+    for (size_t i = 1; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c == '"') {
+            result.storedLength = StoredLength(value.substr(i + 1), lengthAllowed, result.text.empty());
+            return result;
+        }
+        if (c != '\\') {
+            result.text.push_back(c);
+            continue;
+        }
+        if (i + 1 < value.size() && (value[i + 1] == '\\' || value[i + 1] == '"')) {
+            result.text.push_back(value[++i]);
+        } else if (i + 3 < value.size() && value[i + 1] == 'x' && HexDigit(value[i + 2]) >= 0 &&
+                   HexDigit(value[i + 3]) >= 0) {
+            result.text.push_back(static_cast<char>(HexDigit(value[i + 2]) * 16 + HexDigit(value[i + 3])));
+            i += 3;
+        } else {
+            throw EManifestValue("unknown escape in a quoted text (\\\\, \\\" and \\xHH are known)");
+        }
+    }
+    throw EManifestValue("the closing quote is missing");
+}
+
+std::string FormatManifestText(std::string_view text, std::optional<int32_t> storedLength) {
+    bool bare = !storedLength &&
+                (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back()) && text.front() != '"'));
+    for (char c : text) bare = bare && !IsControl(c);
+    if (bare) return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (IsControl(c)) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    quoted += '"';
+    if (storedLength) quoted += " (length " + std::to_string(*storedLength) + ")";
+    return quoted;
+}
+
+} // namespace ss

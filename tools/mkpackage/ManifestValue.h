@@ -1,0 +1,29 @@
+#pragma once
+// How a text stands in a manifest line: bare, or quoted when it has blanks at either end, control bytes
+// or a leading quote, with "(length N)" after an empty quoted text that another writer stored with a
+// negative length. The parser reads these forms; list and extract write them.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Exception.h"
+
+namespace ss {
+
+class EManifestValue : public Exception {
+    using Exception::Exception;
+};
+
+struct ManifestText {
+    std::string text;
+    std::optional<int32_t> storedLength; // a negative length the empty text is stored with
+};
+
+// Reads a value as the line holds it (blanks around it already removed). Raises EManifestValue.
+ManifestText ParseManifestText(std::string_view value, bool lengthAllowed);
+
+// The value as a manifest line holds it: bare where it reads back unchanged, otherwise quoted.
+std::string FormatManifestText(std::string_view text, std::optional<int32_t> storedLength = std::nullopt);
+
+} // namespace ss

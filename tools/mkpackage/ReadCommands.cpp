@@ -1,0 +1,58 @@
+// mkpackage --list and --extract: both read the setup program as Install.exe would, and refuse a file
+// without a package or with a damaged one in Install.exe's words.
+#include <iostream>
+
+#include "platform/core/Stream.h"
+#include "tools/mkpackage/Commands.h"
+#include "tools/mkpackage/Extraction.h"
+#include "tools/mkpackage/Listing.h"
+
+namespace ss::mkpackage {
+
+namespace {
+
+// Reads the contents, or says why not and gives the exit code.
+int Read(FileStream& file, SetupContents& contents) {
+    try {
+        contents = ReadSetupContents(file);
+        return kDone;
+    } catch (const Exception& e) {
+        // No package, a damaged one (EPackageDamaged), or a file that cannot be read.
+        return Fail(kBadInput, file.FileName() + ": " + e.Message());
+    }
+}
+
+} // namespace
+
+int List(const std::string& setup) {
+    try {
+        FileStream file(setup, FileMode::OpenReadDenyWrite);
+        SetupContents contents;
+        if (const int code = Read(file, contents); code != kDone) return code;
+        std::cout << setup << "\n" << ListSetup(contents);
+        return kDone;
+    } catch (const Exception& e) {
+        return Fail(kBadInput, e.Message());
+    }
+}
+
+int Extract(const std::string& setup, const std::string& folder) {
+    SetupContents contents;
+    try {
+        FileStream file(setup, FileMode::OpenReadDenyWrite);
+        if (const int code = Read(file, contents); code != kDone) return code;
+        ExtractSetup(file, contents, std::filesystem::path(setup).filename().string(), folder);
+    } catch (const EExtractRefused& e) {
+        return Fail(kBadInput, e.Message());
+    } catch (const EFOpenError& e) {
+        return Fail(kBadInput, e.Message());
+    } catch (const Exception& e) {
+        return Fail(kWriteFailed, e.Message() + " (nothing was left in '" + folder + "')");
+    }
+    std::cout << "mkpackage: extracted " << setup << " into " << folder << ": " << kExtractedManifest << ", "
+              << contents.documents.size() << " documents, " << contents.installFiles.size()
+              << " install files\n";
+    return kDone;
+}
+
+} // namespace ss::mkpackage
