@@ -26,7 +26,7 @@ struct InstallRunInput {
     const TInstallData& data;
     const std::string& systemDir; // where everything is installed
     const std::string& tempDir;   // where start-up wrote the documents
-    bool hasBefore; // the wizard's flags: the before / after document exists
+    bool hasBefore;               // the wizard's flags: the before / after document exists
     bool hasAfter;
 };
 

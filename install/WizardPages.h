@@ -1,6 +1,7 @@
 #pragma once
 // The wizard's page flow as data: what each of the six pages shows, what its forward button does, where
-// Next and Back lead, and the summary of the "Ready to install" page. The wizard window applies it to its controls.
+// Next and Back lead, and the summary of the "Ready to install" page. The wizard window applies it to its
+// controls.
 #include <array>
 #include <string>
 #include <vector>

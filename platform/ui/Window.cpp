@@ -60,10 +60,9 @@ void Window::CreateControlHandle(const char* baseClass, const char* className, D
 
 void Window::Create(const char* className, DWORD exStyle, DWORD style, const char* text, const RECT& bounds,
                     HWND parent, int id) {
-    const HWND made =
-        CreateWindowExA(exStyle, className, text, style, bounds.left, bounds.top, bounds.right - bounds.left,
-                        bounds.bottom - bounds.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                        Instance(), this);
+    const HWND made = CreateWindowExA(exStyle, className, text, style, bounds.left, bounds.top,
+                                      bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), this);
     if (!made) {
         // The handle bound at WM_NCCREATE is gone, whether or not a WM_NCDESTROY said so.
         hwnd_ = nullptr;

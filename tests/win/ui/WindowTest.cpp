@@ -66,8 +66,13 @@ TEST(Window, FormThatCannotBeMadeRaisesNamingTheRefusedClass) {
         .components = {
             {.name = "Panel1", .type = &Panel::Class, .width = 150, .height = 80},
             {.name = "Label1", .type = &Label::Class, .parent = "Panel1", .caption = "Label1"},
-            {.name = "Notebook1", .type = &Notebook::Class, .parent = "Panel1", .top = 20, .width = 100,
-             .height = 50, .items = {"One", "Two"}},
+            {.name = "Notebook1",
+             .type = &Notebook::Class,
+             .parent = "Panel1",
+             .top = 20,
+             .width = 100,
+             .height = 50,
+             .items = {"One", "Two"}},
         }};
     for (const char* refused : {"TForm", "TPanel", "TNotebook", "TPage"}) {
         SCOPED_TRACE(refused);
