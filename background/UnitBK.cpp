@@ -1,8 +1,8 @@
 #include "background/UnitBK.h"
 
 #include <exception>
+#include <utility>
 
-#include "globe/UnitGlobe.h"
 #include "platform/theme/WideText.h"
 #include "platform/ui/Application.h"
 #include "resources/FormBK.h"
@@ -16,11 +16,12 @@ constexpr UINT kActivateWizard = WM_APP + 2;
 
 } // namespace
 
-TFormBK::TFormBK(const TInstallData& installData)
+TFormBK::TFormBK(const TInstallData& installData, std::string tempDir)
     : Form(FormBKDesc()), LabelCopyright2(Find<ui::Label>("LabelCopyright2")),
       LabelTitle2(Find<ui::Label>("LabelTitle2")), LabelTitle1(Find<ui::Label>("LabelTitle1")),
       LabelCopyright1(Find<ui::Label>("LabelCopyright1")),
-      TeThemeForm1(Find<theme::ThemeForm>("TeThemeForm1")), InstallData(installData) {
+      TeThemeForm1(Find<theme::ThemeForm>("TeThemeForm1")), InstallData(installData),
+      TempDir(std::move(tempDir)) {
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
@@ -28,6 +29,13 @@ TFormBK::TFormBK(const TInstallData& installData)
 }
 
 TFormBK::~TFormBK() = default;
+
+// The frame follows the wizard's theme. The wizard is made after this window, so its engine comes here,
+// before this window is first seen.
+void TFormBK::AttachWizard(ui::Form& wizard, theme::ThemeEngine& engine) {
+    Wizard = &wizard;
+    TeThemeForm1.SetEngine(&engine);
+}
 
 void TFormBK::FormCreate() {
     TeThemeForm1.SetCaption(theme::ToWide("Setup - " + InstallData.Title));
@@ -54,20 +62,11 @@ void TFormBK::FormShow() {
         ui::Application::HandleException(std::current_exception());
     }
 
-    Wizard = ui::Application::Instance().FindForm("FormMain");
     if (!Wizard) return;
-    BindWizardEngine(*Wizard);
     Wizard->Show();
     // Showing this window maximised activates it after this handler; the wizard, which stays in front,
     // takes the keyboard back once that has happened.
     PostMessageA(Handle(), kActivateWizard, 0, 0);
-}
-
-// The frame follows the wizard's theme. The wizard is made after this window, so the reference to its
-// engine is resolved here, before this window is first seen.
-void TFormBK::BindWizardEngine(ui::Form& wizard) {
-    theme::ThemeEngine& engine = wizard.Find<theme::ThemeEngine>("TeThemeEngine1");
-    if (TeThemeForm1.Engine() != &engine) TeThemeForm1.SetEngine(&engine);
 }
 
 void TFormBK::LoadBackgroundPicture() {

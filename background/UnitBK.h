@@ -2,13 +2,15 @@
 // TFormBK: the maximised window behind the setup wizard. It shows the package's gradient, the title in
 // the top-left corner and the copyright line in the bottom-right corner, each over a drop shadow, and
 // the package's JPEG picture centred when there is one. As the first window made it is the main
-// window: its show handler shows the wizard, and closing it ends the message loop.
+// window: its show handler shows the wizard attached to it, and closing it ends the message loop.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "background/UnitBackground.h"
 #include "install/package/InstallData.h"
 #include "platform/graphics/JpegImage.h"
+#include "platform/theme/ThemeEngine.h"
 #include "platform/theme/ThemeForm.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
@@ -23,9 +25,13 @@ constexpr std::int32_t CentredPictureOffset(std::int32_t clientExtent, std::int3
 
 class TFormBK : public ui::Form {
 public:
-    // Reads the header values, which outlive the window.
-    explicit TFormBK(const TInstallData& installData);
+    // Reads the header values, which outlive the window, and the picture from `tempDir`.
+    TFormBK(const TInstallData& installData, std::string tempDir);
     ~TFormBK() override;
+
+    // The wizard, made after this window: shown by this window's show handler, and its theme engine is
+    // the one this window's frame follows. Both outlive this window's showing.
+    void AttachWizard(ui::Form& wizard, theme::ThemeEngine& engine);
 
     ui::Label& LabelCopyright2;
     ui::Label& LabelTitle2;
@@ -45,13 +51,13 @@ private:
     void FormPaint();
     void FormClose(ui::CloseAction& action);
     void LoadBackgroundPicture();
-    void BindWizardEngine(ui::Form& wizard);
     LRESULT OnActivateWizard();
 
     const TInstallData& InstallData;
+    const std::string TempDir;
     std::unique_ptr<TBackground> Background;
     std::unique_ptr<JpegImage> BackBitmap;
-    ui::Form* Wizard = nullptr; // the wizard once this window has shown it
+    ui::Form* Wizard = nullptr; // null until a wizard is attached
 };
 
 } // namespace ss

@@ -10,8 +10,6 @@
 
 namespace ss {
 
-std::string TempDir, SystemDir;
-
 namespace {
 
 using PathBuffer = std::array<char, MAX_PATH>;

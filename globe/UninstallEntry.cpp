@@ -31,7 +31,7 @@ void WriteString(HKEY key, const char* name, const std::string& data) {
 
 } // namespace
 
-void RegisterUninstall(const std::string& Title) {
+void RegisterUninstall(const std::string& Title, const std::string& SystemDir) {
     if (!NamesOneEntry(Title))
         return;
     const std::string path = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + Title;

@@ -10,10 +10,6 @@ struct ThemeClass;
 
 namespace ss {
 
-// The Windows temporary and system directories, without a trailing backslash. Start-up assigns them
-// once (GetTempDir, then GetSystemDir) before any window exists; everything later only reads them.
-extern std::string TempDir, SystemDir;
-
 // Right and Bottom are exclusive.
 struct TRect {
     std::int32_t Left, Top, Right, Bottom;
@@ -48,7 +44,7 @@ bool CreateUrlLink(const std::string& Url, const std::string& LinkFile, const st
 // Writes the entry of Title in the list of installed programs (HKEY_LOCAL_MACHINE), pointing at
 // SystemDir\Title.scr. A key that cannot be opened leaves the registry alone, silently; a value that
 // cannot be written raises "Failed to set data for '<name>'".
-void RegisterUninstall(const std::string& Title);
+void RegisterUninstall(const std::string& Title, const std::string& SystemDir);
 
 // Hands a screensaver file to the Display control panel (rundll32.exe from the system directory,
 // desk.cpl,InstallScreenSaver <short path>), without waiting for it.

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <exception>
+#include <optional>
 
 #include "background/UnitBK.h"
 #include "graphics/UnitPHOGraphic.h"
@@ -20,25 +21,32 @@ int ApplicationError(const char* message) {
     return 1;
 }
 
-// The background window behind the wizard. Made before the wizard, so that it is the main window.
-ui::Form* CreateBackgroundWindow(ui::Application& app) {
-    return &app.CreateForm<TFormBK>(InstallData);
+// The background window shows the wizard and its frame follows the wizard's theme; closing the wizard
+// closes the background window, the main window, and so ends the message loop.
+void WireWindows(TFormBK& background, TFormMain& wizard) {
+    background.AttachWizard(wizard, wizard.TeThemeEngine1);
+    wizard.SetBackgroundWindow(background);
 }
 
 int RunSetup() {
     RestrictDllSearchToSystemDirectory();
     RegisterPHOGraphic(); // the picture-format list's last registration
+    // Outlives the application, whose windows keep references to it.
+    std::optional<SetupContext> setup;
     ui::Application app;
     app.SetTitle("Setup");
-    if (!OpenPackage(RunningExecutablePath())) return 0;
-    LoadInstallData();
-    WriteDocuments();
+    setup = StartUp(RunningExecutablePath());
+    if (!setup) return 0;
 
-    if (InstallData.ShowBackground) FormBK = CreateBackgroundWindow(app);
-    TFormMain& wizard = app.CreateForm<TFormMain>();
-    if (!AskStartQuestion(wizard, InstallData.Title)) return 0;
+    // Made before the wizard, so that it is the main window.
+    TFormBK* background = setup->installData.ShowBackground
+                              ? &app.CreateForm<TFormBK>(setup->installData, setup->tempDir)
+                              : nullptr;
+    TFormMain& wizard = app.CreateForm<TFormMain>(*setup);
+    if (background) WireWindows(*background, wizard);
+    if (!AskStartQuestion(wizard, setup->installData.Title)) return 0;
     app.Run();
-    DeleteWrittenDocuments();
+    DeleteWrittenDocuments(*setup);
     return 0;
 }
 

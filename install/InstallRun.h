@@ -1,7 +1,7 @@
 #pragma once
 // The installation run: performed from the wizard's Install button. It copies the package's install
-// files into SystemDir, makes the program copy, the Start menu group with its shortcuts, the desktop
-// shortcut and the install log.
+// files into the system folder, makes the program copy, the Start menu group with its shortcuts, the
+// desktop shortcut and the install log.
 #include <cstdint>
 #include <string>
 
@@ -24,7 +24,9 @@ public:
 struct InstallRunInput {
     Stream& package; // positioned at the first install file record
     const TInstallData& data;
-    bool hasBefore; // the wizard's flags: the before / after document exists
+    const std::string& systemDir; // where everything is installed
+    const std::string& tempDir;   // where start-up wrote the documents
+    bool hasBefore;               // the wizard's flags: the before / after document exists
     bool hasAfter;
 };
 

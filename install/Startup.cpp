@@ -15,10 +15,6 @@
 
 namespace ss {
 
-std::unique_ptr<FileStream> PackageStream;
-TInstallData InstallData;
-std::vector<Document> WrittenDocuments;
-
 std::string RunningExecutablePath() {
     std::array<char, MAX_PATH> buffer{};
     const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), buffer.size());
@@ -28,43 +24,54 @@ std::string RunningExecutablePath() {
     return path;
 }
 
-bool OpenPackage(const std::string& path) {
-    PackageStream = std::make_unique<FileStream>(path, FileMode::OpenReadShareAll);
-    const std::optional<PackageLocation> location = LocatePackage(*PackageStream);
-    if (!location) return false;
-    ValidatePackage(*PackageStream, *location);
-    PackageStream->SetPosition(location->offset);
-    return true;
+std::optional<SetupContext> StartUp(const std::string& path) {
+    std::unique_ptr<FileStream> packageStream = OpenPackage(path);
+    if (!packageStream) return std::nullopt;
+    SetupContext setup = LoadSetup(std::move(packageStream));
+    WriteDocuments(setup);
+    return setup;
 }
 
-void LoadInstallData() {
-    TempDir = GetTempDir();
-    SystemDir = GetSystemDir();
-    InstallData = ReadInstallData(*PackageStream);
+std::unique_ptr<FileStream> OpenPackage(const std::string& path) {
+    auto stream = std::make_unique<FileStream>(path, FileMode::OpenReadShareAll);
+    const std::optional<PackageLocation> location = LocatePackage(*stream);
+    if (!location) return nullptr;
+    ValidatePackage(*stream, *location);
+    stream->SetPosition(location->offset);
+    return stream;
 }
 
-std::string DocumentPath(Document document) {
-    return TempDir + "\\" + DocumentFileName(InstallData, document);
+SetupContext LoadSetup(std::unique_ptr<FileStream> packageStream) {
+    SetupContext setup;
+    setup.tempDir = GetTempDir();
+    setup.systemDir = GetSystemDir();
+    setup.installData = ReadInstallData(*packageStream);
+    setup.packageStream = std::move(packageStream);
+    return setup;
 }
 
-void WriteDocuments() {
-    WrittenDocuments.clear();
-    const std::vector<Document> documents = PresentDocuments(InstallData);
+std::string DocumentPath(const SetupContext& setup, Document document) {
+    return setup.tempDir + "\\" + DocumentFileName(setup.installData, document);
+}
+
+void WriteDocuments(SetupContext& setup) {
+    setup.writtenDocuments.clear();
+    const std::vector<Document> documents = PresentDocuments(setup.installData);
     // Without a temporary folder the paths would name the root of the current drive.
-    if (!documents.empty() && TempDir.empty()) throw Exception("The temporary folder cannot be found");
+    if (!documents.empty() && setup.tempDir.empty()) throw Exception("The temporary folder cannot be found");
     for (Document document : documents) {
-        ExtractPackageFile(*PackageStream, DocumentPath(document));
-        WrittenDocuments.push_back(document);
+        ExtractPackageFile(*setup.packageStream, DocumentPath(setup, document));
+        setup.writtenDocuments.push_back(document);
     }
 }
 
-void DeleteWrittenDocuments() {
+void DeleteWrittenDocuments(SetupContext& setup) {
     static constexpr std::array<Document, 5> kDeletionOrder{
         Document::License, Document::After, Document::Before, Document::Picture, Document::Icon};
     for (Document document : kDeletionOrder)
-        if (std::ranges::find(WrittenDocuments, document) != WrittenDocuments.end())
-            DeleteFileA(DocumentPath(document).c_str()); // a file still held open elsewhere just stays
-    WrittenDocuments.clear();
+        if (std::ranges::find(setup.writtenDocuments, document) != setup.writtenDocuments.end())
+            DeleteFileA(DocumentPath(setup, document).c_str()); // a file still held open elsewhere just stays
+    setup.writtenDocuments.clear();
 }
 
 } // namespace ss

@@ -1,8 +1,10 @@
 #pragma once
-// Start-up of the setup program: the package found in the program's own file, its header read into
-// InstallData, its documents written to TempDir, and after the wizard has run those documents deleted
-// again. The program entry (Install.cpp) makes the windows, asks the start question and runs the loop.
+// Start-up of the setup program: the package found in the program's own file, its header read, its
+// documents written to the temporary folder, and after the wizard has run those documents deleted again.
+// What start-up finds is one SetupContext; the program entry (Install.cpp) hands it to the windows it
+// makes, asks the start question and runs the loop.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,37 +14,47 @@
 
 namespace ss {
 
-// The program's own executable, open for the whole run. After WriteDocuments it stands at the first
-// install file record, where the installation run continues.
-extern std::unique_ptr<FileStream> PackageStream;
-
-// The package header; filled once by LoadInstallData and only read afterwards.
-extern TInstallData InstallData;
-
-// What WriteDocuments wrote to TempDir, in writing order: the clean-up deletes these and nothing else.
-extern std::vector<Document> WrittenDocuments;
+// Everything the setup run works from, made once by start-up and passed by reference to the windows and
+// the runs that need it.
+struct SetupContext {
+    // The program's own executable, open for the whole run. After WriteDocuments it stands at the first
+    // install file record, where the installation run continues.
+    std::unique_ptr<FileStream> packageStream;
+    // The package header; only read once start-up has filled it.
+    TInstallData installData;
+    // The Windows temporary and system folders, without a trailing backslash; empty when the system
+    // cannot name them.
+    std::string tempDir, systemDir;
+    // What WriteDocuments wrote to tempDir, in writing order: the clean-up deletes these and nothing else.
+    std::vector<Document> writtenDocuments;
+};
 
 // Full path of the running executable. Raises "Cannot open file %s" when it does not fit the path buffer.
 std::string RunningExecutablePath();
 
-// Opens `path` as PackageStream (read; others may read and write) and looks for the package trailer.
-// Returns false when the file carries no package magic. Otherwise validates the whole package before
-// anything is written and leaves PackageStream at the header. Raises "Cannot open file %s",
-// "Stream read error" and EPackageDamaged.
-bool OpenPackage(const std::string& path);
+// The whole of start-up before the windows: OpenPackage, LoadSetup, WriteDocuments. Empty when the file
+// carries no package; raises what those raise.
+std::optional<SetupContext> StartUp(const std::string& path);
 
-// Sets TempDir, then SystemDir, then reads the header into InstallData.
-void LoadInstallData();
+// Opens `path` (read; others may read and write) and looks for the package trailer. Null when the file
+// carries no package magic. Otherwise validates the whole package before anything is written and returns
+// the stream standing at the header. Raises "Cannot open file %s", "Stream read error" and
+// EPackageDamaged.
+std::unique_ptr<FileStream> OpenPackage(const std::string& path);
 
-// TempDir + "\" + the document's name.
-std::string DocumentPath(Document document);
+// Looks up the temporary folder, then the system folder, then reads the header from `packageStream`,
+// which stands at it.
+SetupContext LoadSetup(std::unique_ptr<FileStream> packageStream);
 
-// Writes the documents the header announces to TempDir, in record order, each replacing any file of that
+// tempDir + "\" + the document's name.
+std::string DocumentPath(const SetupContext& setup, Document document);
+
+// Writes the documents the header announces to tempDir, in record order, each replacing any file of that
 // name. Raises "Cannot create file %s", "Stream read error", "Stream write error".
-void WriteDocuments();
+void WriteDocuments(SetupContext& setup);
 
 // Deletes the documents WriteDocuments wrote, in the order licence, after, before, picture, icon; a file
-// that cannot be deleted stays, silently. Nothing else in TempDir is touched.
-void DeleteWrittenDocuments();
+// that cannot be deleted stays, silently. Nothing else in tempDir is touched.
+void DeleteWrittenDocuments(SetupContext& setup);
 
 } // namespace ss

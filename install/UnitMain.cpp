@@ -4,17 +4,12 @@
 
 #include "globe/UnitGlobe.h"
 #include "install/InstallRun.h"
-#include "install/Startup.h"
-#include "install/WizardPages.h"
 #include "platform/core/Format.h"
 #include "platform/theme/WideText.h"
 #include "platform/ui/Application.h"
 #include "resources/FormMain.h"
 
 namespace ss {
-
-TFormMain* FormMain = nullptr;
-ui::Form* FormBK = nullptr;
 
 namespace {
 
@@ -60,7 +55,7 @@ bool AskStartQuestion(TFormMain& wizard, const std::string& title) {
                                              theme::mbYes | theme::mbNo, 0) == ui::mrYes;
 }
 
-TFormMain::TFormMain()
+TFormMain::TFormMain(SetupContext& setup)
     : Form(FormMainDesc()), Notebook1(Find<ui::Notebook>("Notebook1")),
       Notebook2(Find<ui::Notebook>("Notebook2")), Notebook3(Find<ui::Notebook>("Notebook3")),
       Label1(Find<ui::Label>("Label1")), Label2(Find<ui::Label>("Label2")), Label8(Find<ui::Label>("Label8")),
@@ -75,31 +70,29 @@ TFormMain::TFormMain()
       Button3(Find<theme::ThemeButton>("Button3")),
       TeThemeEngine1(Find<theme::ThemeEngine>("TeThemeEngine1")),
       TeThemeForm1(Find<theme::ThemeForm>("TeThemeForm1")),
-      TeThemeMessage1(Find<theme::ThemeMessage>("TeThemeMessage1")) {
+      TeThemeMessage1(Find<theme::ThemeMessage>("TeThemeMessage1")), Setup(setup) {
     OnCreate = [this] { FormCreate(); };
     OnClose = [this](ui::CloseAction& action) { FormClose(action); };
     Button1.OnClick = [this] { Button1Click(); };
     Button2.OnClick = [this] { Button2Click(); };
     Button3.OnClick = [this] { Button3Click(); };
-    FormMain = this;
 }
 
-TFormMain::~TFormMain() {
-    if (FormMain == this) FormMain = nullptr;
-}
+TFormMain::~TFormMain() = default;
 
 void TFormMain::FormCreate() {
+    const TInstallData& data = Setup.installData;
     // An empty or unknown theme name keeps the stored theme.
-    if (const theme::ThemeClass* themeClass = FindThemeClass(InstallData.ThemeName))
+    if (const theme::ThemeClass* themeClass = FindThemeClass(data.ThemeName))
         TeThemeEngine1.SetThemeClass(*themeClass);
-    TeThemeForm1.SetCaption(theme::ToWide("Setup - " + InstallData.Title));
+    TeThemeForm1.SetCaption(theme::ToWide("Setup - " + data.Title));
     for (ui::Label* label : {&Label1, &Label2, &Label8, &Label9, &Label10}) FormatWithTitle(*label);
 
-    HasLicense = !InstallData.LicenseFile.empty();
+    HasLicense = !data.LicenseFile.empty();
     LoadDocument(HasLicense, MemoLicense, Document::License);
-    HasBefore = !InstallData.BeforeFile.empty();
+    HasBefore = !data.BeforeFile.empty();
     LoadDocument(HasBefore, MemoBefore, Document::Before);
-    HasAfter = !InstallData.AfterFile.empty();
+    HasAfter = !data.AfterFile.empty();
     LoadDocument(HasAfter, MemoAfter, Document::After);
 
     CurrentPage = 0;
@@ -108,7 +101,7 @@ void TFormMain::FormCreate() {
 
 void TFormMain::FormatWithTitle(ui::Label& label) {
     // The caption is the format; the title is only ever an argument, so its "%" signs stay as they are.
-    label.SetCaption(FormatStr(label.Caption(), {InstallData.Title}));
+    label.SetCaption(FormatStr(label.Caption(), {Setup.installData.Title}));
 }
 
 void TFormMain::LoadDocument(bool present, theme::ThemeMemo& memo, Document document) {
@@ -116,14 +109,14 @@ void TFormMain::LoadDocument(bool present, theme::ThemeMemo& memo, Document docu
     // A document that cannot be read back is reported, and the wizard still comes up on its first page
     // rather than half made.
     try {
-        memo.LoadFromFile(DocumentPath(document));
+        memo.LoadFromFile(DocumentPath(Setup, document));
     } catch (...) {
         ui::Application::HandleException(std::current_exception());
     }
 }
 
 void TFormMain::UpdatePage() {
-    const PageView view = ViewOfPage(CurrentPage, {HasLicense, HasBefore, HasAfter});
+    const PageView view = ViewOfPage(CurrentPage, Documents());
     LabelTitle.SetCaption(PageTitles.at(CurrentPage));
     LabelDesc.SetCaption(PageDescriptions.at(CurrentPage));
     Notebook1.SetActivePage(view.notebook1);
@@ -134,7 +127,8 @@ void TFormMain::UpdatePage() {
     if (view.caption3) Button3.SetCaption(theme::ToWide(view.caption3));
     if (CurrentPage == kReadyPage) {
         MemoInstall.Clear();
-        for (const std::string& line : InstallSummary(SystemDir, InstallData)) MemoInstall.AddLine(line);
+        for (const std::string& line : InstallSummary(Setup.systemDir, Setup.installData))
+            MemoInstall.AddLine(line);
     }
     SetButtons(view.state1, view.state2, view.state3);
     // The button that had the keyboard may now be hidden or disabled (Back on page 4, every button after
@@ -153,28 +147,35 @@ void TFormMain::SetButtons(int state1, int state2, int state3) {
 }
 
 void TFormMain::Button1Click() {
-    CurrentPage = PreviousPage(CurrentPage, {HasLicense, HasBefore, HasAfter});
+    CurrentPage = PreviousPage(CurrentPage, Documents());
     UpdatePage();
 }
 
 void TFormMain::Button2Click() {
-    // The caption says what the button does.
-    const std::wstring action = Button2.Caption();
-    if (action == L"&Finish") {
-        FinishSetup();
-        return;
+    switch (ViewOfPage(CurrentPage, Documents()).forward) {
+    case ForwardAction::Finish: FinishSetup(); return;
+    case ForwardAction::Install: Install(); break;
+    case ForwardAction::Next: break;
     }
-    if (action == L"&Install") {
-        WizardRunView view(*this);
-        RunInstallation({*PackageStream, InstallData, HasBefore, HasAfter}, view);
-    }
-    CurrentPage = NextPage(CurrentPage, {HasLicense, HasBefore, HasAfter});
+    CurrentPage = NextPage(CurrentPage, Documents());
     UpdatePage();
 }
 
+void TFormMain::Install() {
+    const InstallRunInput input{.package = *Setup.packageStream,
+                                .data = Setup.installData,
+                                .systemDir = Setup.systemDir,
+                                .tempDir = Setup.tempDir,
+                                .hasBefore = HasBefore,
+                                .hasAfter = HasAfter};
+    WizardRunView view(*this);
+    RunInstallation(input, view);
+}
+
 void TFormMain::FinishSetup() {
-    if (cbSetDefault.Checked()) InstallScreenSaver(FormatStr("%s\\%s.scr", {SystemDir, InstallData.Title}));
-    RegisterUninstall(InstallData.Title);
+    const std::string& title = Setup.installData.Title;
+    if (cbSetDefault.Checked()) InstallScreenSaver(FormatStr("%s\\%s.scr", {Setup.systemDir, title}));
+    RegisterUninstall(title, Setup.systemDir);
     Close();
 }
 
@@ -185,7 +186,7 @@ void TFormMain::Button3Click() {
 }
 
 void TFormMain::FormClose(ui::CloseAction&) {
-    if (FormBK) FormBK->Close();
+    if (Background) Background->Close();
 }
 
 } // namespace ss

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "install/Startup.h"
+#include "install/WizardPages.h"
 #include "install/package/PackageDocuments.h"
 #include "platform/theme/ThemeButton.h"
 #include "platform/theme/ThemeCheckBox.h"
@@ -22,10 +24,13 @@ namespace ss {
 
 class TFormMain : public ui::Form {
 public:
-    // Reads InstallData, TempDir and SystemDir, which start-up has set; the installation run continues
-    // from PackageStream.
-    TFormMain();
+    // Reads the header, the documents and the folders of `setup`; the installation run continues from its
+    // package stream. `setup` outlives the window.
+    explicit TFormMain(SetupContext& setup);
     ~TFormMain() override;
+
+    // The background window, when start-up made one: closing the wizard closes it too.
+    void SetBackgroundWindow(ui::Form& background) noexcept { Background = &background; }
 
     ui::Notebook& Notebook1;
     ui::Notebook& Notebook2;
@@ -66,8 +71,13 @@ private:
     void FormClose(ui::CloseAction& action);
     void FormatWithTitle(ui::Label& label);
     void LoadDocument(bool present, theme::ThemeMemo& memo, Document document);
+    void Install();
     void FinishSetup();
     void SetButtons(int state1, int state2, int state3);
+    WizardDocuments Documents() const noexcept { return {HasLicense, HasBefore, HasAfter}; }
+
+    SetupContext& Setup;
+    ui::Form* Background = nullptr;
 };
 
 // Applies a two-bit button state: visible from bit 0, then enabled from bit 1.
@@ -75,10 +85,5 @@ void SetButtonState(theme::ThemeButton& button, int state);
 
 // Start-up's question before anything is shown, through the wizard's message component: true for Yes.
 bool AskStartQuestion(TFormMain& wizard, const std::string& title);
-
-// The wizard while it exists.
-extern TFormMain* FormMain;
-// The background window when start-up made one; closing the wizard closes it too.
-extern ui::Form* FormBK;
 
 } // namespace ss

@@ -10,14 +10,16 @@ namespace {
 constexpr const char* kReadInformation = "Please read the following important information before continuing.";
 
 constexpr int S = kButtonShown, H = kButtonHidden;
+constexpr ForwardAction Next = ForwardAction::Next, Install = ForwardAction::Install,
+                        Finish = ForwardAction::Finish;
 
 constexpr std::array<PageView, kPageCount> kPages{{
-    {"Welcome", "License Agreement", "Begin", "< &Back", "&Next >", "&Cancel", H, S, S},
-    {"Process", "License Agreement", "Begin", "< &Back", "&Yes", "&No", S, S, S},
-    {"Process", "Information before", "Begin", "< &Back", "&Next >", "&Cancel", S, S, S},
-    {"Process", "Ready to install", "Begin", "< &Back", "&Install", "&Cancel", S, S, S},
-    {"Process", "Information after", "Begin", "< &Back", "&Next >", "&Cancel", H, S, H},
-    {"Welcome", "Ready to install", "End", "< &Back", "&Finish", nullptr, S, S, H},
+    {"Welcome", "License Agreement", "Begin", "< &Back", "&Next >", Next, "&Cancel", H, S, S},
+    {"Process", "License Agreement", "Begin", "< &Back", "&Yes", Next, "&No", S, S, S},
+    {"Process", "Information before", "Begin", "< &Back", "&Next >", Next, "&Cancel", S, S, S},
+    {"Process", "Ready to install", "Begin", "< &Back", "&Install", Install, "&Cancel", S, S, S},
+    {"Process", "Information after", "Begin", "< &Back", "&Next >", Next, "&Cancel", H, S, H},
+    {"Welcome", "Ready to install", "End", "< &Back", "&Finish", Finish, nullptr, S, S, H},
 }};
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The wizard's page flow as data: what each of the six pages shows, where Next and Back lead, and the
-// summary of the "Ready to install" page. The wizard window applies it to its controls.
+// The wizard's page flow as data: what each of the six pages shows, what its forward button does, where
+// Next and Back lead, and the summary of the "Ready to install" page. The wizard window applies it to its
+// controls.
 #include <array>
 #include <string>
 #include <vector>
@@ -24,12 +25,20 @@ struct WizardDocuments {
     bool hasAfter = false;
 };
 
+// What the forward button (Button2) does on a page.
+enum class ForwardAction {
+    Next,    // turns to the next page
+    Install, // runs the installation, then turns to the next page
+    Finish,  // the finish actions, then the wizard closes
+};
+
 struct PageView {
     const char* notebook1; // active page names of the three notebooks
     const char* notebook2;
     const char* notebook3;
     const char* caption1; // button captions; a null caption is left as it was
     const char* caption2;
+    ForwardAction forward; // what the button captioned caption2 does
     const char* caption3;
     int state1, state2, state3;
 };

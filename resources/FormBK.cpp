@@ -34,7 +34,7 @@ ComponentDesc LabelRow(const char* name, int left, int top, int width, int heigh
 }
 
 // The frame: a tool window without caption buttons, painted straight onto the screen. Its engine is the
-// wizard's, which does not exist yet when this form is built (TFormBK binds it).
+// wizard's, which does not exist yet when this form is built (attached to TFormBK once it does).
 ComponentDesc FrameRow() {
     ComponentDesc row{};
     row.name = "TeThemeForm1";

@@ -43,8 +43,9 @@ constexpr ProgramShortcut kProgramShortcuts[] = {
 class Installation {
 public:
     Installation(const InstallRunInput& input, InstallRunView& view, InstallShell& shell)
-        : package_(input.package), data_(input.data), hasBefore_(input.hasBefore), hasAfter_(input.hasAfter),
-          view_(view), shell_(shell), buffer_(kPackageCopyChunk) {}
+        : package_(input.package), data_(input.data), systemDir_(input.systemDir), tempDir_(input.tempDir),
+          hasBefore_(input.hasBefore), hasAfter_(input.hasAfter), view_(view), shell_(shell),
+          buffer_(kPackageCopyChunk) {}
 
     void Run();
 
@@ -58,14 +59,16 @@ private:
     void MakeReadme(InstallLog& log, const std::string& group);
     void MakeDesktopShortcut(InstallLog& log);
 
-    // A format with SystemDir and Title.
-    std::string InSystemDir(const char* format) const { return FormatStr(format, {SystemDir, data_.Title}); }
+    // A format with the system folder and Title.
+    std::string InSystemDir(const char* format) const { return FormatStr(format, {systemDir_, data_.Title}); }
     std::string Screensaver() const { return InSystemDir("%s\\%s.scr"); }
     std::string ProgramCopy() const { return InSystemDir("%s\\%s.exe"); }
-    std::string TempDocument(const std::string& name) const { return TempDir + "\\" + name; }
+    std::string TempDocument(const std::string& name) const { return tempDir_ + "\\" + name; }
 
     Stream& package_;
     const TInstallData& data_;
+    const std::string& systemDir_;
+    const std::string& tempDir_;
     bool hasBefore_, hasAfter_;
     InstallRunView& view_;
     InstallShell& shell_;
@@ -79,7 +82,7 @@ void Installation::Run() {
     view_.ProcessMessages();
 
     // Without it every path below would name the root of the current drive.
-    if (SystemDir.empty()) throw EInOutError("The system folder cannot be found");
+    if (systemDir_.empty()) throw EInOutError("The system folder cannot be found");
     InstallLog log(InSystemDir("%s\\%s.log"));
     view_.SetProgressRange(static_cast<int32_t>(package_.Size() - package_.Position()));
 
@@ -105,7 +108,7 @@ void Installation::CopyInstallFiles(InstallLog& log) {
         // path only while it is still a plain file name.
         const std::string problem = FileNameProblem(name);
         if (!problem.empty()) throw EPackageDamaged("an install file name " + problem);
-        CopyInstallFile(log, FormatStr("%s\\%s", {SystemDir, name}), dataSize);
+        CopyInstallFile(log, FormatStr("%s\\%s", {systemDir_, name}), dataSize);
         Pause();
         if (!NextRecordFollows()) break;
     }
@@ -187,7 +190,7 @@ void Installation::MakeReadme(InstallLog& log, const std::string& group) {
     const bool fromBefore = data_.ReadmeFromBefore != 0;
     // Neither document stands in for the other.
     if (fromBefore ? !hasBefore_ : !hasAfter_) return;
-    const std::string readme = SystemDir + "\\readme.txt";
+    const std::string readme = systemDir_ + "\\readme.txt";
     shell_.Copy(TempDocument(fromBefore ? data_.BeforeFile : data_.AfterFile), readme);
     log.WriteLine(readme);
     const std::string link = FormatStr(fromBefore ? "%s\\Readme.lnk" : "%s\\Uninstall Readme.lnk", {group});

@@ -25,10 +25,10 @@ std::string MessageOf(std::exception_ptr error) {
 } // namespace
 
 Application::Application() {
-    current = this;
     // A hidden, zero-size window: the owner of every form and the holder of the task-bar button.
     CreateHandle("TApplication", 0, 0, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, "", RECT{0, 0, 0, 0},
                  nullptr, 0);
+    current = this; // only once made: an application that could not be made is no current one
 }
 
 Application::~Application() {
@@ -54,12 +54,6 @@ void Application::AddForm(std::unique_ptr<Form> form) {
     forms_.push_back(std::move(form));
     if (!mainForm_) mainForm_ = &made;
     made.DoCreate();
-}
-
-Form* Application::FindForm(std::string_view name) const noexcept {
-    for (const auto& form : forms_)
-        if (form->Name() == name) return form.get();
-    return nullptr;
 }
 
 void Application::Run() {

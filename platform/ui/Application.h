@@ -7,7 +7,6 @@
 #include <exception>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/system/ComApartment.h"
@@ -38,8 +37,6 @@ public:
         return made;
     }
     Form* MainForm() const noexcept { return mainForm_; }
-    // A form made with CreateForm, by its designer name; null when there is none of that name.
-    Form* FindForm(std::string_view name) const noexcept;
 
     // Shows the main form and handles messages until it has closed (or Terminate was called).
     void Run();

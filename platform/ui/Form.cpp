@@ -45,15 +45,24 @@ Form::Form(const FormDesc& desc)
     // Owned by the application window: it carries the task-bar button, the forms none of their own.
     CreateHandle("TForm", CS_OWNDC | CS_DBLCLKS, ExStyle(), Style(), desc.caption, r, app ? app->Handle() : nullptr, 0);
     canvas_ = std::make_unique<ss::Canvas>(GetDC(Handle())); // CS_OWNDC: the window's own DC, never released
-    FormBuilder(*this).Build(desc.components);
+    try {
+        FormBuilder(*this).Build(desc.components);
+    } catch (...) {
+        DestroyComponents(); // no destructor runs for a form that was never made
+        throw;
+    }
     if (desc.position == FormPosition::ScreenCenter) PlaceAtScreenCentre();
 }
 
 Form::~Form() {
+    DestroyComponents();
+    DestroyHandle();
+}
+
+void Form::DestroyComponents() noexcept {
     // Later components may refer to earlier ones: destroy in reverse creation order.
     while (!components_.empty()) components_.pop_back();
     frame_ = nullptr;
-    DestroyHandle();
 }
 
 void Form::AddComponent(std::unique_ptr<Component> component) { components_.push_back(std::move(component)); }

@@ -88,6 +88,7 @@ private:
     DWORD ExStyle() const;
     RECT WindowRectFor(int clientWidth, int clientHeight) const;
     void PlaceAtScreenCentre();
+    void DestroyComponents() noexcept;
 
     LRESULT OnCloseMessage();
     LRESULT OnGetDefId();

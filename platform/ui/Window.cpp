@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "platform/core/Exception.h"
+#include "platform/core/Format.h"
 #include "platform/ui/Application.h"
 
 namespace ss::ui {
@@ -58,9 +60,14 @@ void Window::CreateControlHandle(const char* baseClass, const char* className, D
 
 void Window::Create(const char* className, DWORD exStyle, DWORD style, const char* text, const RECT& bounds,
                     HWND parent, int id) {
-    CreateWindowExA(exStyle, className, text, style, bounds.left, bounds.top, bounds.right - bounds.left,
-                    bounds.bottom - bounds.top, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                    Instance(), this);
+    const HWND made = CreateWindowExA(exStyle, className, text, style, bounds.left, bounds.top,
+                                      bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), this);
+    if (!made) {
+        // The handle bound at WM_NCCREATE is gone, whether or not a WM_NCDESTROY said so.
+        hwnd_ = nullptr;
+        throw Exception(FormatStr("Cannot create window of class %s", {className}));
+    }
 }
 
 void Window::DestroyHandle() noexcept {

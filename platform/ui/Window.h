@@ -19,6 +19,8 @@ public:
     static Window* FromHandle(HWND hwnd) noexcept;
 
 protected:
+    // Both raise "Cannot create window of class <className>" when no window could be made, and leave this
+    // object without a handle.
     // A window of a class of our own, registered on first use.
     void CreateHandle(const char* className, UINT classStyle, DWORD exStyle, DWORD style, const char* text,
                       const RECT& bounds, HWND parent, int id);

@@ -45,7 +45,7 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     file.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
 }
 
-// A stand-in for the wizard: the background window shows it by its designer name.
+// A stand-in for the wizard: a stay-on-top form with a theme engine.
 ui::FormDesc WizardDesc() {
     ui::FormDesc desc{};
     desc.name = "FormMain";
@@ -66,7 +66,6 @@ class FormBKTest : public ::testing::Test {
 protected:
     FormBKTest() {
         app.SetTitle("Setup");
-        TempDir = GetTempDir();
         data.Title = "My Saver";
         data.Copyright = "(c) 2004 Maker";
         data.BackgroundStartColor = 0;
@@ -74,10 +73,11 @@ protected:
         data.BackgroundDirection = 0;
     }
 
-    // Start-up's order: the background window first (the main window), then the wizard.
+    // Start-up's order: the background window first (the main window), then the wizard attached to it.
     TFormBK& Create() {
-        TFormBK& bk = app.CreateForm<TFormBK>(data);
+        TFormBK& bk = app.CreateForm<TFormBK>(data, tempDir);
         wizard = &app.CreateForm<ui::Form>(WizardDesc());
+        bk.AttachWizard(*wizard, wizard->Find<theme::ThemeEngine>("TeThemeEngine1"));
         return bk;
     }
 
@@ -100,10 +100,11 @@ protected:
     std::string PicturePath(const char* name) {
         data.HasBackgroundImage = 1;
         data.BackgroundImageFile = name;
-        return TempDir + "\\" + name;
+        return tempDir + "\\" + name;
     }
 
     ui::Application app;
+    const std::string tempDir = GetTempDir();
     TInstallData data;
     ui::Form* wizard = nullptr;
 };
@@ -183,7 +184,7 @@ TEST_F(FormBKTest, CopyrightLabelsKeepTheirDistancesWhenMaximisedAndWhenLonger) 
     for (const char* copyright :
          {"(c)", "Copyright (c) 2004 by a maker with a very long name indeed, all rights kept"}) {
         data.Copyright = copyright;
-        TFormBK bk(data);
+        TFormBK bk(data, tempDir);
         // The bottom distances depend on the font's height; the anchors keep whatever the design gives.
         ASSERT_EQ(bk.ClientHeight(), 453);
         const int bottom1 = 453 - bk.LabelCopyright1.BoundsRect().bottom;
@@ -290,7 +291,7 @@ TEST_F(FormBKTest, WithoutTheSwitchNoPictureWhateverTheNameSays) {
     ShowAndPaint(bk);
     EXPECT_EQ(bk.Picture(), nullptr);
     data.BackgroundImageFile = "no such file.jpg";
-    TFormBK other(data);
+    TFormBK other(data, tempDir);
     ShowAndPaint(other);
     EXPECT_EQ(other.Picture(), nullptr);
     EXPECT_TRUE(boxes.Seen().empty());
@@ -298,7 +299,7 @@ TEST_F(FormBKTest, WithoutTheSwitchNoPictureWhateverTheNameSays) {
 
 // Deliberately unlike a plain error in the show handler: the wizard still comes, without the picture.
 TEST(FormBK, UnreadablePictureIsReportedAndTheWizardStillComes) {
-    TempDir = GetTempDir();
+    const std::string tempDir = GetTempDir();
     std::vector<uint8_t> truncated = ss::test::EncodeSolidJpeg(64, 64, kRed);
     truncated.resize(20);
     const struct Case {
@@ -306,7 +307,7 @@ TEST(FormBK, UnreadablePictureIsReportedAndTheWizardStillComes) {
         std::vector<uint8_t> bytes; // none: the file is missing
         std::string message;        // what the box shows, or how it starts
     } cases[] = {
-        {"bk-missing.jpg", {}, "Cannot open file " + TempDir + "\\bk-missing.jpg"},
+        {"bk-missing.jpg", {}, "Cannot open file " + tempDir + "\\bk-missing.jpg"},
         {"bk-damaged.jpg", truncated, "JPEG error #"},
         {"bk-text.jpg", {'n', 'o', 't', ' ', 'a', ' ', 'J', 'P', 'E', 'G'}, "JPEG error #"},
     };
@@ -315,15 +316,16 @@ TEST(FormBK, UnreadablePictureIsReportedAndTheWizardStillComes) {
         data.Title = "My Saver";
         data.HasBackgroundImage = 1;
         data.BackgroundImageFile = c.name;
-        const std::string path = TempDir + "\\" + c.name;
+        const std::string path = tempDir + "\\" + c.name;
         DeleteFileA(path.c_str());
         if (!c.bytes.empty()) WriteFile(path, c.bytes);
 
         ui::Application app;
         app.SetTitle("Setup");
         BoxWatcher boxes;
-        TFormBK& bk = app.CreateForm<TFormBK>(data);
+        TFormBK& bk = app.CreateForm<TFormBK>(data, tempDir);
         ui::Form& wizard = app.CreateForm<ui::Form>(WizardDesc());
+        bk.AttachWizard(wizard, wizard.Find<theme::ThemeEngine>("TeThemeEngine1"));
         bk.Show();
         app.ProcessMessages();
         EXPECT_EQ(bk.Picture(), nullptr) << c.name;

@@ -43,19 +43,16 @@ void SetString(const std::string& key, const char* name, const std::string& data
 
 class UninstallEntry : public testing::Test {
   protected:
-    void SetUp() override { savedSystemDir_ = ss::SystemDir; }
     void TearDown() override {
-        ss::SystemDir = savedSystemDir_;
         for (const char* title : {"Ss Globe Saver", "Ss Globe Group", "Ss Globe Volatile"})
             RegDeleteTreeA(HKEY_LOCAL_MACHINE, (kList + "\\" + title).c_str());
     }
-
-    std::string savedSystemDir_;
 };
 
+const std::string kSystemDir = "C:\\windows\\system32";
+
 TEST_F(UninstallEntry, WritesThreeStringsWithTheQuotedUninstallCommand) {
-    ss::SystemDir = "C:\\windows\\system32";
-    ss::RegisterUninstall("Ss Globe Saver");
+    ss::RegisterUninstall("Ss Globe Saver", kSystemDir);
 
     const std::string key = kList + "\\Ss Globe Saver";
     const std::map<std::string, std::string> expected{
@@ -72,13 +69,11 @@ TEST_F(UninstallEntry, WritesThreeStringsWithTheQuotedUninstallCommand) {
 
 TEST_F(UninstallEntry, SecondRunRewritesItsValuesAndLeavesOthersAlone) {
     const std::string key = kList + "\\Ss Globe Saver";
-    ss::SystemDir = "C:\\old";
-    ss::RegisterUninstall("Ss Globe Saver");
+    ss::RegisterUninstall("Ss Globe Saver", "C:\\old");
     SetString(key, "Publisher", "Someone");
     SetString(key, "DisplayName", "Edited");
 
-    ss::SystemDir = "D:\\new";
-    ss::RegisterUninstall("Ss Globe Saver");
+    ss::RegisterUninstall("Ss Globe Saver", "D:\\new");
     EXPECT_EQ(ReadValue(key, "DisplayIcon")->bytes, std::string("D:\\new\\Ss Globe Saver.scr") + '\0');
     EXPECT_EQ(ReadValue(key, "DisplayName")->bytes, std::string("Ss Globe Saver") + '\0');
     EXPECT_EQ(ReadValue(key, "UninstallString")->bytes,
@@ -87,8 +82,7 @@ TEST_F(UninstallEntry, SecondRunRewritesItsValuesAndLeavesOthersAlone) {
 }
 
 TEST_F(UninstallEntry, BackslashInTheTitleGoesOneKeyDeeper) {
-    ss::SystemDir = "C:\\windows\\system32";
-    ss::RegisterUninstall("Ss Globe Group\\Saver");
+    ss::RegisterUninstall("Ss Globe Group\\Saver", kSystemDir);
     EXPECT_TRUE(ReadValue(kList + "\\Ss Globe Group\\Saver", "DisplayName"));
     EXPECT_FALSE(ReadValue(kList + "\\Ss Globe Group", "DisplayName"));
 }
@@ -96,7 +90,7 @@ TEST_F(UninstallEntry, BackslashInTheTitleGoesOneKeyDeeper) {
 // A title with an empty part would put the values on the list's own key, or on no key of its own.
 TEST_F(UninstallEntry, TitlesWithAnEmptyPartWriteNothing) {
     for (const char* title : {"", "\\", "Ss Globe Saver\\", "\\Ss Globe Saver", "Ss Globe Group\\\\Saver"}) {
-        EXPECT_NO_THROW(ss::RegisterUninstall(title)) << title;
+        EXPECT_NO_THROW(ss::RegisterUninstall(title, kSystemDir)) << title;
         EXPECT_FALSE(ReadValue(kList, "DisplayName")) << title;
         EXPECT_FALSE(KeyExists(kList + "\\Ss Globe Saver")) << title;
         EXPECT_FALSE(KeyExists(kList + "\\Ss Globe Group")) << title;
@@ -112,7 +106,7 @@ TEST_F(UninstallEntry, KeyThatCannotBeCreatedIsSkippedSilently) {
               ERROR_SUCCESS);
     RegCloseKey(volatileKey);
 
-    EXPECT_NO_THROW(ss::RegisterUninstall("Ss Globe Volatile\\Saver"));
+    EXPECT_NO_THROW(ss::RegisterUninstall("Ss Globe Volatile\\Saver", kSystemDir));
     EXPECT_FALSE(KeyExists(kList + "\\Ss Globe Volatile\\Saver"));
 }
 
@@ -146,9 +140,8 @@ TEST_F(UninstallEntry, ValueThatCannotBeWrittenRaisesAndTheKeyIsStillClosed) {
     FailingUninstallString::setHook = &setHook;
     FailingUninstallString::closeHook = &closeHook;
 
-    ss::SystemDir = "C:\\windows\\system32";
     try {
-        ss::RegisterUninstall("Ss Globe Saver");
+        ss::RegisterUninstall("Ss Globe Saver", kSystemDir);
         ADD_FAILURE() << "nothing raised";
     } catch (const ss::Exception& error) {
         EXPECT_STREQ(error.what(), "Failed to set data for 'UninstallString'");

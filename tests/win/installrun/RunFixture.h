@@ -1,5 +1,5 @@
 #pragma once
-// The installation run in-process on real files: a scratch SystemDir and TempDir, a setup program made by
+// The installation run in-process on real files: scratch system and temp folders, a setup program made by
 // the package writer and opened as the run's package stream, a view that records what the wizard would
 // show, and the real shell except for the Explorer window, which is only noted.
 #include <windows.h>
@@ -132,8 +132,8 @@ protected:
         std::filesystem::remove_all(root_);
         std::filesystem::create_directories(System(""));
         std::filesystem::create_directories(Temp(""));
-        ss::SystemDir = root_ + "\\system";
-        ss::TempDir = root_ + "\\temp";
+        systemDir_ = root_ + "\\system";
+        tempDir_ = root_ + "\\temp";
         group_ = ss::GetProgramsDir() + "\\" + kTitle;
         desktopLink_ = ss::GetDesktopDir() + "\\" + kTitle + " Desktop.lnk";
         RemoveShellItems();
@@ -159,7 +159,7 @@ protected:
     std::string Temp(const std::string& name) const { return root_ + "\\temp\\" + name; }
     std::string Group(const std::string& name) const { return group_ + "\\" + name; }
 
-    // Writes the setup program, puts the documents into TempDir as start-up would, opens the program as
+    // Writes the setup program, puts the documents into tempDir_ as start-up would, opens the program as
     // the package stream at the first install file record and runs the installation.
     void Run(const Package& package) {
         ss::PackageDescription description;
@@ -187,7 +187,7 @@ protected:
         view_.Reset();
         shell_.opened.clear();
         shell_.urls.clear();
-        ss::RunInstallation({stream, data_, hasBefore, hasAfter}, view_, shell_);
+        ss::RunInstallation({stream, data_, systemDir_, tempDir_, hasBefore, hasAfter}, view_, shell_);
     }
 
     // The install log's lines; every line, the last included, ends with CR LF.
@@ -210,6 +210,7 @@ protected:
 
     ss::ComApartment apartment_;
     std::string root_, group_, desktopLink_;
+    std::string systemDir_, tempDir_; // what start-up would have found
     int setups_ = 0;
     std::unique_ptr<ss::FileStream> stream_;
     int64_t start_ = 0; // the first install file record

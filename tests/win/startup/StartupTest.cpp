@@ -1,8 +1,11 @@
 // Start-up in-process on setup programs made by the package writer: the package found and validated, the
-// header in InstallData, the documents in TempDir, PackageStream left at the first install file.
+// header read, the documents in the temporary folder, the package stream left at the first install file.
 #include <windows.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
 
 #include "globe/UnitGlobe.h"
 #include "install/Startup.h"
@@ -57,10 +60,8 @@ protected:
         CreateDirectoryA(root_.c_str(), nullptr);
         CreateDirectoryA(temp_.c_str(), nullptr);
         SetEnvironmentVariableA("TMP", temp_.c_str());
-        TempDir = SystemDir = "unset";
     }
     void TearDown() override {
-        PackageStream.reset();
         SetEnvironmentVariableA("TMP", nullptr);
         std::string from = root_ + '\0';
         SHFILEOPSTRUCTA op{};
@@ -70,7 +71,7 @@ protected:
         SHFileOperationA(&op);
     }
 
-    // PackageStream may still hold an earlier setup program open.
+    // A setup context may still hold an earlier setup program open.
     std::string Setup(const std::vector<uint8_t>& bytes) {
         const std::string path = root_ + "\\setup" + std::to_string(++made_) + ".exe";
         WriteFileBytes(path, bytes);
@@ -102,22 +103,23 @@ TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
     // Left over from an earlier run: replaced, not appended to.
     WriteFileBytes(Temp("license.txt"), std::vector<uint8_t>(50000, 'x'));
 
-    ASSERT_TRUE(OpenPackage(setup));
-    EXPECT_EQ(PackageStream->Position(), 1000);
-    LoadInstallData();
-    EXPECT_EQ(TempDir, temp_);
-    EXPECT_EQ(SystemDir, GetSystemDir());
-    EXPECT_EQ(InstallData, d.header);
-    WriteDocuments();
+    std::unique_ptr<FileStream> stream = OpenPackage(setup);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->Position(), 1000);
+    SetupContext loaded = LoadSetup(std::move(stream));
+    EXPECT_EQ(loaded.tempDir, temp_);
+    EXPECT_EQ(loaded.systemDir, GetSystemDir());
+    EXPECT_EQ(loaded.installData, d.header);
+    WriteDocuments(loaded);
 
-    EXPECT_EQ(WrittenDocuments, (std::vector{Document::License, Document::Before, Document::After,
-                                             Document::Icon, Document::Picture}));
+    EXPECT_EQ(loaded.writtenDocuments, (std::vector{Document::License, Document::Before, Document::After,
+                                                    Document::Icon, Document::Picture}));
     EXPECT_EQ(FileText(Temp("license.txt")), std::string(20000, 'L'));
     EXPECT_EQ(FileText(Temp("before.txt")), "before\r\n");
     EXPECT_EQ(FileText(Temp("after.txt")), "");
     EXPECT_EQ(FileText(Temp("saver.ico")), "ICON");
     EXPECT_EQ(FileText(Temp("back.jpg")), "JPEG");
-    EXPECT_EQ(ReadPackageString(*PackageStream), "My Saver.scr");
+    EXPECT_EQ(ReadPackageString(*loaded.packageStream), "My Saver.scr");
 
     // Others may still read and write the running program's file.
     const HANDLE other = CreateFileA(setup.c_str(), GENERIC_READ | GENERIC_WRITE,
@@ -135,19 +137,19 @@ TEST_F(Startup, WritesOnlyTheAnnouncedDocuments) {
     d.documents.erase(Document::Picture);
     WriteFileBytes(Temp("back.jpg"), {'o', 'l', 'd'});
 
-    ASSERT_TRUE(OpenPackage(Setup(BuildSetup(StubBytes(), d))));
-    LoadInstallData();
-    WriteDocuments();
-    EXPECT_EQ(WrittenDocuments, (std::vector{Document::Before, Document::Icon}));
+    const std::optional<SetupContext> started = StartUp(Setup(BuildSetup(StubBytes(), d)));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->installData, d.header);
+    EXPECT_EQ(started->writtenDocuments, (std::vector{Document::Before, Document::Icon}));
     EXPECT_FALSE(Exists(Temp("license.txt")));
     EXPECT_FALSE(Exists(Temp("after.txt")));
     EXPECT_EQ(FileText(Temp("back.jpg")), "old");
-    EXPECT_EQ(ReadPackageString(*PackageStream), "My Saver.scr");
+    EXPECT_EQ(ReadPackageString(*started->packageStream), "My Saver.scr");
 }
 
-TEST_F(Startup, WithoutMagicNothingIsLookedUpOrWritten) {
-    ASSERT_FALSE(OpenPackage(Setup(StubBytes())));
-    EXPECT_EQ(TempDir, "unset");
+TEST_F(Startup, WithoutMagicNothingIsWritten) {
+    EXPECT_FALSE(OpenPackage(Setup(StubBytes())));
+    EXPECT_FALSE(StartUp(Setup(StubBytes())));
     EXPECT_TRUE(TempIsEmpty());
 }
 
@@ -173,15 +175,16 @@ TEST_F(Startup, FailuresBeforeTheLoopCarryTheirMessages) {
 
     // A document that cannot be created: the ones before it stay.
     CreateDirectoryA(Temp("before.txt").c_str(), nullptr);
-    ASSERT_TRUE(OpenPackage(Setup(BuildSetup(StubBytes(), Sample()))));
-    LoadInstallData();
+    std::unique_ptr<FileStream> stream = OpenPackage(Setup(BuildSetup(StubBytes(), Sample())));
+    ASSERT_TRUE(stream);
+    SetupContext setup = LoadSetup(std::move(stream));
     try {
-        WriteDocuments();
+        WriteDocuments(setup);
         ADD_FAILURE();
     } catch (const EFCreateError& e) {
         EXPECT_EQ(e.Message(), "Cannot create file " + Temp("before.txt"));
     }
-    EXPECT_EQ(WrittenDocuments, std::vector{Document::License});
+    EXPECT_EQ(setup.writtenDocuments, std::vector{Document::License});
     EXPECT_TRUE(Exists(Temp("license.txt")));
 }
 

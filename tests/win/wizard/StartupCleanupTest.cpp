@@ -21,7 +21,7 @@ TEST_F(WizardTest, CleanUpDeletesWhatStartUpWroteAndNothingElse) {
     std::ofstream(Temp("other.txt")) << "someone else's";
     StartUp(d);
 
-    DeleteWrittenDocuments();
+    DeleteWrittenDocuments(Context());
     for (const char* name : {"license.txt", "before.txt", "after.txt", "saver.ico"})
         EXPECT_FALSE(Exists(Temp(name))) << name;
     EXPECT_TRUE(Exists(Temp("back.jpg")));
@@ -39,7 +39,7 @@ TEST_F(WizardTest, CleanUpGoesOnPastADocumentThatCannotBeDeleted) {
         CreateFileA(Temp("after.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
-    DeleteWrittenDocuments();
+    DeleteWrittenDocuments(Context());
     CloseHandle(held);
     EXPECT_TRUE(Exists(Temp("after.txt")));
     for (const char* name : {"license.txt", "before.txt", "back.jpg"})

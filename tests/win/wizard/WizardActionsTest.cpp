@@ -2,12 +2,14 @@
 // question, the frame's close box, the finish actions and the installation run started from it.
 #include <array>
 
+#include "tests/support/RefusedWindowClass.h"
 #include "tests/win/ui/UiTestSupport.h"
 #include "tests/win/wizard/RundllStandIn.h"
 #include "tests/win/wizard/WizardFixture.h"
 
 using namespace ss;
 using namespace ss::test;
+using ss::test::RefusedWindowClass;
 using ss::ui::test::BoxWatcher;
 
 namespace {
@@ -65,7 +67,7 @@ TEST_F(WizardTest, ADocumentThatCannotBeReadBackIsReportedAndTheWizardStillComes
     StartUp(Package(true, true, false));
     ASSERT_TRUE(DeleteFileA(Temp("license.txt").c_str()));
     BoxWatcher boxes;
-    TFormMain& form = App().CreateForm<TFormMain>();
+    TFormMain& form = App().CreateForm<TFormMain>(Context());
     form.Show();
     Pump();
 
@@ -90,9 +92,9 @@ TEST_F(WizardTest, StartQuestionNamesTheTitleBeforeAnythingIsShownAndOnlyYesGoes
         PackageDescription d = Package(false, false, false);
         d.header.Title = c.title;
         StartUp(d);
-        TFormMain& wizard = App().CreateForm<TFormMain>();
+        TFormMain& wizard = App().CreateForm<TFormMain>(Context());
         DialogAnswer answer("Information", c.answer);
-        EXPECT_EQ(AskStartQuestion(wizard, InstallData.Title), c.goesOn);
+        EXPECT_EQ(AskStartQuestion(wizard, Context().installData.Title), c.goesOn);
         EXPECT_EQ(answer.Message(), "This will install " + c.title + ". Do you wish to continue?");
         EXPECT_FALSE(IsWindowVisible(wizard.Handle()));
     }
@@ -134,8 +136,8 @@ TEST_F(WizardTest, ClosingTheWizardClosesTheBackgroundWindowToo) {
         StartUp(Package(true, false, false));
         ui::Form& background = App().CreateForm<ui::Form>(
             ui::FormDesc{.name = "FormBK", .clientWidth = 300, .clientHeight = 200});
-        FormBK = &background;
-        TFormMain& wizard = App().CreateForm<TFormMain>();
+        TFormMain& wizard = App().CreateForm<TFormMain>(Context());
+        wizard.SetBackgroundWindow(background);
         background.Show();
         wizard.Show();
         SetForegroundWindow(wizard.Handle());
@@ -227,7 +229,7 @@ TEST_F(WizardTest, InstallRunsFromTheReadyPageAndShowsItsProgress) {
     TFormMain& form = Open(d);
     Press(form.Button2);
     ASSERT_EQ(form.CurrentPage, 3);
-    const int64_t left = PackageStream->Size() - PackageStream->Position();
+    const int64_t left = Context().packageStream->Size() - Context().packageStream->Position();
     Press(form.Button2);
 
     EXPECT_EQ(form.CurrentPage, 4);
@@ -242,6 +244,46 @@ TEST_F(WizardTest, InstallRunsFromTheReadyPageAndShowsItsProgress) {
               (std::array<ButtonLook, 3>{
                   {{"< &Back", false, false}, {"&Next >", true, true}, {"&Cancel", false, false}}}));
     EXPECT_EQ(GetFocus(), form.Button2.Handle()) << "the keyboard stays with the wizard";
+}
+
+// What the forward button does is the page's, whatever its caption reads: a reworded caption can
+// neither start nor skip the installation.
+TEST_F(WizardTest, ForwardButtonActsByItsPageNotByItsCaption) {
+    const struct {
+        int page;
+        const wchar_t* caption;
+        bool installs;
+        int nextPage; // without documents: 0, 3, 5
+    } kCases[] = {{0, L"&Install", false, 3}, {3, L"&Next >", true, 5}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page);
+        std::filesystem::remove(System("My Saver.scr"));
+        TFormMain& form = Open(Package(false, false, false));
+        if (c.page == 3) Press(form.Button2);
+        ASSERT_EQ(form.CurrentPage, c.page);
+        form.Button2.SetCaption(c.caption);
+        Press(form.Button2);
+        EXPECT_EQ(std::filesystem::exists(System("My Saver.scr")), c.installs);
+        EXPECT_EQ(form.CurrentPage, c.nextPage);
+    }
+}
+
+// Made before the message loop, as start-up makes it: the error leaves the wizard's creation for the
+// program's last-chance handler, and no half-made wizard stays behind.
+TEST_F(WizardTest, AWizardWhoseWindowCannotBeMadeRaisesNamingTheWindowClass) {
+    for (const char* refused : {"TForm", "TTeThemeButton", "TTeThemeMemo"}) {
+        SCOPED_TRACE(refused);
+        StartUp(Package(true, false, false));
+        RefusedWindowClass refusal(refused);
+        ASSERT_TRUE(refusal.Installed());
+        try {
+            App().CreateForm<TFormMain>(Context());
+            ADD_FAILURE() << "nothing raised";
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.Message(), std::string("Cannot create window of class ") + refused);
+        }
+        EXPECT_EQ(App().MainForm(), nullptr);
+    }
 }
 
 TEST_F(WizardTest, AFailedInstallationRunIsReportedAndTheWizardStaysOnTheReadyPage) {

@@ -1,8 +1,8 @@
 #pragma once
 // The wizard in-process: start-up runs on a setup program made by the package writer (documents into a
-// temporary folder of the test's own, PackageStream at the first install file), then TFormMain is made
-// and shown as start-up makes it. SystemDir points into the test's folder, so the installation run and
-// the summary never touch the real system directory.
+// temporary folder of the test's own, the package stream at the first install file), then TFormMain is
+// made and shown as start-up makes it. The context's system folder points into the test's folder, so the
+// installation run and the summary never touch the real system directory.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -32,7 +32,7 @@ inline std::string TextOf(HWND window) {
 }
 
 // A package with the documents asked for and one small install file; no shortcuts, so that the
-// installation run stays inside SystemDir.
+// installation run stays inside the system folder.
 inline PackageDescription Package(bool license, bool before, bool after) {
     PackageDescription d;
     d.header.Title = "My Saver";
@@ -65,8 +65,7 @@ protected:
     }
     void TearDown() override {
         app_.reset();
-        FormBK = nullptr;
-        PackageStream.reset();
+        setup_.reset();
         SetEnvironmentVariableA("TMP", nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);
@@ -79,16 +78,14 @@ protected:
         return root_ + "\\system" + (name.empty() ? "" : "\\" + name);
     }
 
-    // Start-up up to the documents in TempDir, with SystemDir in the test's folder.
+    // Start-up up to the documents in the temporary folder, with the system folder in the test's folder.
     void StartUp(const PackageDescription& d) {
         app_.reset();
-        FormBK = nullptr;
         const std::string setup = root_ + "\\setup" + std::to_string(++made_) + ".exe";
         WriteFileBytes(setup, BuildSetup(std::vector<uint8_t>(1000, 'M'), d));
-        ASSERT_TRUE(OpenPackage(setup));
-        LoadInstallData();
-        WriteDocuments();
-        SystemDir = System("");
+        setup_ = ss::StartUp(setup);
+        ASSERT_TRUE(setup_);
+        setup_->systemDir = System("");
         app_.emplace();
         app_->SetTitle("Setup");
     }
@@ -96,7 +93,7 @@ protected:
     // The wizard as start-up makes it, then shown as the message loop shows it.
     TFormMain& Open(const PackageDescription& d) {
         StartUp(d);
-        TFormMain& form = app_->CreateForm<TFormMain>();
+        TFormMain& form = app_->CreateForm<TFormMain>(*setup_);
         form.Show();
         SetForegroundWindow(form.Handle());
         Pump();
@@ -104,6 +101,7 @@ protected:
     }
 
     ui::Application& App() { return *app_; }
+    SetupContext& Context() { return *setup_; }
 
     void Pump() {
         for (int i = 0; i < 4; ++i) {
@@ -122,6 +120,7 @@ protected:
 
     std::string root_;
     int made_ = 0;
+    std::optional<SetupContext> setup_; // outlives the application's windows
     std::optional<ui::Application> app_;
 };
 
