@@ -1,26 +1,16 @@
 #include "background/UnitBackground.h"
 
-#include <float.h>
+#include <limits>
 
 #include "globe/UnitGlobe.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Picture.h"
+#include "platform/system/X87Precision.h"
 
 namespace ss {
 namespace {
 
-// The gradient's arithmetic is defined in 80-bit extended precision; a DLL may have lowered the x87
-// precision control of this thread, so it is set to 64-bit significands for the loop.
-class ExtendedPrecision {
-public:
-    ExtendedPrecision() : saved_(_controlfp(0, 0)) { _controlfp(_PC_64, _MCW_PC); }
-    ~ExtendedPrecision() { _controlfp(saved_, _MCW_PC); }
-    ExtendedPrecision(const ExtendedPrecision&) = delete;
-    ExtendedPrecision& operator=(const ExtendedPrecision&) = delete;
-
-private:
-    unsigned saved_;
-};
+static_assert(std::numeric_limits<long double>::digits == 64, "long double is the x87 extended format");
 
 // T(a / b * i): the quotient rounded to extended, times i rounded to extended, truncated toward zero.
 std::int32_t Scaled(std::int32_t a, std::int32_t b, std::int32_t i) {
@@ -81,6 +71,8 @@ void TBackground::Draw() {
 void TBackground::DrawGradient(std::int32_t Extent, TBandProc Band) {
     if (Extent <= 0) return;
     const std::int32_t Steps = Extent >= 255 ? 255 : Extent;
+    // The arithmetic is defined in 80-bit extended precision, done by the x87 unit (long double) on both
+    // builds; the thread may start at a lower precision, or a DLL may have lowered it.
     const ExtendedPrecision precision;
     std::int32_t Previous = 0;
     for (std::int32_t I = 0; I <= Steps; ++I) {

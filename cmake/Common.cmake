@@ -6,8 +6,20 @@ if(WIN32)
   add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 STRICT)
   add_compile_options(-Wall -Wextra -ffunction-sections -fdata-sections)
   add_link_options(-static -Wl,--gc-sections)
+  # Reproducible: the same commit gives the same bytes whatever folders it is built from and in. No link
+  # time stamp, and neither folder in the binary (__FILE__, debug information); the build folder's map
+  # comes last so that it wins for a build folder inside the source folder.
+  add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}=. -ffile-prefix-map=${CMAKE_BINARY_DIR}=build)
+  add_link_options(-Wl,--no-insert-timestamp)
   if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE MinSizeRel)
+  endif()
+  # The processor the application manifests name: Windows refuses to start a program whose manifest
+  # names another one than its own.
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(SS_MANIFEST_ARCHITECTURE amd64)
+  else()
+    set(SS_MANIFEST_ARCHITECTURE x86)
   endif()
   # libjpeg-turbo, cross-built by scripts/setup and cached outside the tree.
   if(NOT SSETUP_JPEG_PREFIX)

@@ -1,5 +1,8 @@
 #include "platform/theme/ThemeMemo.h"
 
+#include <cstdint>
+
+#include "platform/core/Exception.h"
 #include "platform/core/Stream.h"
 #include "platform/theme/ThemePainter.h"
 #include "platform/ui/FormDescription.h"
@@ -40,8 +43,10 @@ ThemeMemo::ThemeMemo(const ui::ComponentDesc& desc, ui::BuildContext& context)
 
 void ThemeMemo::LoadFromFile(const std::string& fileName) {
     FileStream file(fileName, FileMode::OpenReadDenyWrite);
-    std::string text(static_cast<size_t>(file.Size()), '\0');
-    file.ReadBuffer(text.data(), static_cast<int32_t>(text.size()));
+    const int64_t size = file.Size();
+    if (size > INT32_MAX) throw EReadError("Stream read error"); // beyond what one read can move
+    std::string text(static_cast<size_t>(size), '\0');
+    file.ReadBuffer(text.data(), static_cast<int32_t>(size));
     SetText(WithCrLf(text));
 }
 

@@ -125,7 +125,7 @@ TEST(BackgroundE2E, FinishClosesWizardAndBackground) {
 
 // Deliberately unlike an error in the show handler: the wizard still comes, without the picture.
 TEST(BackgroundE2E, DamagedPictureIsReportedAndTheWizardStillComes) {
-    SetupRun run("bk_damaged", BackgroundPackage(std::string("\xFF\xD8\xFF\xE0 not a picture", 20)));
+    SetupRun run("bk_damaged", BackgroundPackage("\xFF\xD8\xFF\xE0 not a picture"));
     EXPECT_TRUE(run.Steps({"wait Information", "click Yes", "wait Setup", "expect-part JPEG error #",
                            "click OK", "wait " + kCaption, "expect &Next >"}))
         << run.Log();

@@ -126,7 +126,7 @@ protected:
         const std::string setup = scratch_ / ("setup" + std::to_string(++setups_) + ".exe");
         e2e::MakeSetup(setup, description);
         std::filesystem::create_directories(Temp());
-        driver_.Start(setup, {.environment = {{"TMP", Temp()}, {"TEMP", Temp()}}});
+        driver_.Start(setup, {.arguments = {}, .environment = {{"TMP", Temp()}, {"TEMP", Temp()}}});
     }
     std::string Temp() const { return scratch_ / "temp"; }
 

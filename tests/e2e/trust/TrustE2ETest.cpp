@@ -38,7 +38,13 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The names of the DLLs a program imports, in lower case, from its import directory.
+template <typename OptionalHeader> DWORD ImportDirectory(const OptionalHeader& optional) {
+    if (optional.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_IMPORT) throw std::runtime_error("no import directory");
+    return optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+}
+
+// The names of the DLLs a program imports, in lower case, from its import directory. The optional header
+// is PE32 in the 32-bit build and PE32+ in the 64-bit one; they differ in where the directory is.
 std::vector<std::string> ImportedDlls(const std::string& program) {
     const std::vector<uint8_t> image = ReadFileBytes(program);
     const auto at = [&](size_t offset, size_t size) {
@@ -46,13 +52,26 @@ std::vector<std::string> ImportedDlls(const std::string& program) {
         return image.data() + offset;
     };
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(at(0, sizeof(IMAGE_DOS_HEADER)));
-    const auto* nt =
-        reinterpret_cast<const IMAGE_NT_HEADERS32*>(at(dos->e_lfanew, sizeof(IMAGE_NT_HEADERS32)));
+    const size_t fileHeaderAt = static_cast<size_t>(dos->e_lfanew) + sizeof(DWORD);
+    const auto* file = reinterpret_cast<const IMAGE_FILE_HEADER*>(at(fileHeaderAt, sizeof(IMAGE_FILE_HEADER)));
+    const size_t optionalAt = fileHeaderAt + sizeof(IMAGE_FILE_HEADER);
+    const auto magic = *reinterpret_cast<const WORD*>(at(optionalAt, sizeof(WORD)));
+    DWORD directory = 0;
+    switch (magic) {
+    case IMAGE_NT_OPTIONAL_HDR32_MAGIC:
+        directory = ImportDirectory(*reinterpret_cast<const IMAGE_OPTIONAL_HEADER32*>(
+            at(optionalAt, sizeof(IMAGE_OPTIONAL_HEADER32))));
+        break;
+    case IMAGE_NT_OPTIONAL_HDR64_MAGIC:
+        directory = ImportDirectory(*reinterpret_cast<const IMAGE_OPTIONAL_HEADER64*>(
+            at(optionalAt, sizeof(IMAGE_OPTIONAL_HEADER64))));
+        break;
+    default: throw std::runtime_error("unknown optional header");
+    }
     const auto* sections = reinterpret_cast<const IMAGE_SECTION_HEADER*>(
-        at(dos->e_lfanew + offsetof(IMAGE_NT_HEADERS32, OptionalHeader) + nt->FileHeader.SizeOfOptionalHeader,
-           sizeof(IMAGE_SECTION_HEADER) * nt->FileHeader.NumberOfSections));
+        at(optionalAt + file->SizeOfOptionalHeader, sizeof(IMAGE_SECTION_HEADER) * file->NumberOfSections));
     const auto fileOffset = [&](DWORD rva) -> size_t {
-        for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i) {
+        for (WORD i = 0; i < file->NumberOfSections; ++i) {
             const IMAGE_SECTION_HEADER& s = sections[i];
             if (rva >= s.VirtualAddress && rva < s.VirtualAddress + s.SizeOfRawData)
                 return rva - s.VirtualAddress + s.PointerToRawData;
@@ -60,7 +79,6 @@ std::vector<std::string> ImportedDlls(const std::string& program) {
         throw std::runtime_error("RVA outside the sections");
     };
     std::vector<std::string> names;
-    const DWORD directory = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
     for (size_t d = fileOffset(directory);; d += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
         const auto* entry =
             reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(at(d, sizeof(IMAGE_IMPORT_DESCRIPTOR)));

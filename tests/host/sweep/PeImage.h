@@ -18,28 +18,30 @@ inline void Put32(std::vector<uint8_t>& image, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) image[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-inline constexpr size_t kPeHeader = 0x80; // e_lfanew of the images made here
+inline constexpr size_t kPeHeader = 0x80;                 // e_lfanew of the images made here
+inline constexpr size_t kOptionalHeader = kPeHeader + 4 + 20; // after "PE\0\0" and the COFF header
+
+// Offset of NumberOfRvaAndSizes, which the data directory follows: the 64-bit layout has wider fields
+// before it.
+inline size_t DirectoryCountAt(PeKind kind) { return kOptionalHeader + (kind == PeKind::Pe32 ? 92 : 108); }
 
 // Offset of the optional header's security entry (virtual address, then size).
-inline size_t SecurityEntry(PeKind kind) {
-    return kPeHeader + 4 + 20 + (kind == PeKind::Pe32 ? 96 : 112) + 4 * 8;
-}
+inline size_t SecurityEntry(PeKind kind) { return DirectoryCountAt(kind) + 4 + 4 * 8; }
 
 // DOS header, "PE\0\0", COFF header and an optional header with 16 directory entries, then `bodySize`
 // bytes standing in for the sections.
 inline std::vector<uint8_t> MinimalPe(PeKind kind = PeKind::Pe32, size_t bodySize = 301) {
     const uint16_t optionalSize = kind == PeKind::Pe32 ? 224 : 240;
-    std::vector<uint8_t> image(kPeHeader + 4 + 20 + optionalSize + bodySize, 0x90);
-    std::memset(image.data(), 0, kPeHeader + 4 + 20 + optionalSize);
+    std::vector<uint8_t> image(kOptionalHeader + optionalSize + bodySize, 0x90);
+    std::memset(image.data(), 0, kOptionalHeader + optionalSize);
     image[0] = 'M';
     image[1] = 'Z';
     Put32(image, 0x3C, kPeHeader);
     std::memcpy(&image[kPeHeader], "PE\0\0", 4);
     Put16(image, kPeHeader + 4, kind == PeKind::Pe32 ? 0x014C : 0x8664);
     Put16(image, kPeHeader + 4 + 16, optionalSize);
-    const size_t optional = kPeHeader + 4 + 20;
-    Put16(image, optional, kind == PeKind::Pe32 ? 0x10B : 0x20B);
-    Put32(image, optional + (kind == PeKind::Pe32 ? 92 : 108), 16);
+    Put16(image, kOptionalHeader, kind == PeKind::Pe32 ? 0x10B : 0x20B);
+    Put32(image, DirectoryCountAt(kind), 16);
     return image;
 }
 

@@ -53,49 +53,62 @@ TEST(SignedFile, PackageIsFoundInFrontOfTheCertificateTableWhateverThePadding) {
 }
 
 TEST(SignedFile, CertificateTableIsReadFromTheSecurityEntry) {
-    const std::vector<uint8_t> file = Signed(MinimalPe(PeKind::Pe32, 3), PeKind::Pe32, 600);
-    const auto table = Table(file);
-    ASSERT_TRUE(table);
-    EXPECT_EQ(table->offset, static_cast<int64_t>(file.size()) - 600);
-    EXPECT_EQ(table->size, 600);
-    EXPECT_FALSE(Table(MinimalPe())) << "an unsigned image";
+    for (PeKind kind : {PeKind::Pe32, PeKind::Pe32Plus}) {
+        const std::vector<uint8_t> file = Signed(MinimalPe(kind, 3), kind, 600);
+        const auto table = Table(file);
+        ASSERT_TRUE(table) << int(kind);
+        EXPECT_EQ(table->offset, static_cast<int64_t>(file.size()) - 600);
+        EXPECT_EQ(table->size, 600);
+        EXPECT_FALSE(Table(MinimalPe(kind))) << "an unsigned image";
+    }
+    // The 32-bit layout read where the 64-bit one is, and the other way round: no entry, or the wrong one.
+    for (const auto& [kind, magic] : {std::pair{PeKind::Pe32, uint16_t{0x20B}}, {PeKind::Pe32Plus, uint16_t{0x10B}}}) {
+        std::vector<uint8_t> file = Signed(MinimalPe(kind, 3), kind, 600);
+        Put16(file, kOptionalHeader, magic);
+        EXPECT_FALSE(Table(file)) << int(kind);
+    }
 }
 
 TEST(SignedFile, AnythingButASoundSignedPackageHasNoPackage) {
-    const std::vector<uint8_t> good = Signed(BuildSetup(MinimalPe(), Package()));
-    const size_t entry = SecurityEntry(PeKind::Pe32);
-    const auto tableAt = static_cast<uint32_t>(good.size() - 1024);
-    const struct {
-        const char* name;
-        std::function<void(std::vector<uint8_t>&)> damage;
-    } cases[] = {
-        {"signed stub without a package", [](auto& f) { f = Signed(MinimalPe()); }},
-        {"no MZ", [](auto& f) { f[0] = 'X'; }},
-        {"PE header pointer past the end", [](auto& f) { Put32(f, 0x3C, static_cast<uint32_t>(f.size())); }},
-        {"PE header pointer at the very top", [](auto& f) { Put32(f, 0x3C, 0xFFFFFFFC); }},
-        {"no PE signature", [](auto& f) { f[kPeHeader + 2] = 1; }},
-        {"unknown optional header", [](auto& f) { Put16(f, kPeHeader + 24, 0x107); }},
-        {"too few directory entries", [](auto& f) { Put32(f, kPeHeader + 24 + 92, 4); }},
-        {"optional header too short for the entry",
-         [](auto& f) { Put16(f, kPeHeader + 20, static_cast<uint16_t>(96 + 4 * 8 + 7)); }},
-        {"table of size 0", [entry](auto& f) { Put32(f, entry + 4, 0); }},
-        {"table at offset 0", [entry](auto& f) { Put32(f, entry, 0); }},
-        {"table ends before the end of the file", [](auto& f) { f.push_back(0); }},
-        {"table runs past the end of the file", [entry](auto& f) { Put32(f, entry + 4, 1025); }},
-        {"table size wraps around", [entry, tableAt](auto& f) { Put32(f, entry + 4, 0u - tableAt); }},
-        {"junk between the package and the table", [tableAt](auto& f) { f[tableAt - 1] = 0x11; }},
-        {"cut inside the headers", [](auto& f) { f.resize(kPeHeader + 30); }},
-        {"cut to the DOS header", [](auto& f) { f.resize(0x3E); }},
-        {"tiny file",
-         [](auto& f) {
-             f.assign({'M', 'Z', 0, 0});
-         }},
-    };
-    ASSERT_TRUE(Locate(good));
-    for (const auto& c : cases) {
-        std::vector<uint8_t> file = good;
-        c.damage(file);
-        EXPECT_FALSE(Locate(file)) << c.name;
+    for (PeKind kind : {PeKind::Pe32, PeKind::Pe32Plus}) {
+        const std::vector<uint8_t> good = Signed(BuildSetup(MinimalPe(kind), Package()), kind);
+        const size_t entry = SecurityEntry(kind);
+        const size_t count = DirectoryCountAt(kind);
+        // The optional header ends 7 bytes into the security entry.
+        const auto shortOptional = static_cast<uint16_t>(entry + 7 - kOptionalHeader);
+        const auto tableAt = static_cast<uint32_t>(good.size() - 1024);
+        const struct {
+            const char* name;
+            std::function<void(std::vector<uint8_t>&)> damage;
+        } cases[] = {
+            {"signed stub without a package", [kind](auto& f) { f = Signed(MinimalPe(kind), kind); }},
+            {"no MZ", [](auto& f) { f[0] = 'X'; }},
+            {"PE header pointer past the end", [](auto& f) { Put32(f, 0x3C, static_cast<uint32_t>(f.size())); }},
+            {"PE header pointer at the very top", [](auto& f) { Put32(f, 0x3C, 0xFFFFFFFC); }},
+            {"no PE signature", [](auto& f) { f[kPeHeader + 2] = 1; }},
+            {"unknown optional header", [](auto& f) { Put16(f, kOptionalHeader, 0x107); }},
+            {"too few directory entries", [count](auto& f) { Put32(f, count, 4); }},
+            {"optional header too short for the entry",
+             [shortOptional](auto& f) { Put16(f, kPeHeader + 20, shortOptional); }},
+            {"table of size 0", [entry](auto& f) { Put32(f, entry + 4, 0); }},
+            {"table at offset 0", [entry](auto& f) { Put32(f, entry, 0); }},
+            {"table ends before the end of the file", [](auto& f) { f.push_back(0); }},
+            {"table runs past the end of the file", [entry](auto& f) { Put32(f, entry + 4, 1025); }},
+            {"table size wraps around", [entry, tableAt](auto& f) { Put32(f, entry + 4, 0u - tableAt); }},
+            {"junk between the package and the table", [tableAt](auto& f) { f[tableAt - 1] = 0x11; }},
+            {"cut inside the headers", [](auto& f) { f.resize(kPeHeader + 30); }},
+            {"cut to the DOS header", [](auto& f) { f.resize(0x3E); }},
+            {"tiny file",
+             [](auto& f) {
+                 f.assign({'M', 'Z', 0, 0});
+             }},
+        };
+        ASSERT_TRUE(Locate(good)) << int(kind);
+        for (const auto& c : cases) {
+            std::vector<uint8_t> file = good;
+            c.damage(file);
+            EXPECT_FALSE(Locate(file)) << c.name << ", kind " << int(kind);
+        }
     }
 }
 

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <float.h>
-
 #include "background/UnitBackground.h"
 #include "graphics/UnitPHOGraphic.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/system/X87Precision.h"
 #include "tests/host/jpeg/JpegTestEncoder.h"
 #include "tests/win/background/CountingBackground.h"
 #include "tests/win/graphics/TestFiles.h"
@@ -104,16 +103,21 @@ TEST(Background, Extent510GivesBandsTwoPixelsWide) {
 
 TEST(Background, EdgesAndColoursAreComputedInExtendedPrecision) {
     // Extent 1023: the last edge is T(1023 / 255 * 255) = 1022 in extended precision (1023 in double).
-    for (const unsigned precision : {unsigned{_PC_64}, unsigned{_PC_53}, unsigned{_PC_24}}) {
+    // 64-bit Windows starts threads at 53-bit significands; a DLL may have left any precision.
+    for (const X87Precision precision : {X87Precision::Extended, X87Precision::Double, X87Precision::Single}) {
+        const auto name = static_cast<int>(precision);
         TestSurface s(1025, 1, kBack, 1, 0);
         TBackground b(s.canvas(), 1023, 1);
-        const unsigned saved = _controlfp(0, 0);
-        _controlfp(precision, _MCW_PC); // as a DLL might have left it
+        const X87Precision saved = GetX87Precision();
+        const std::uint16_t wordBefore = X87ControlWord();
+        SetX87Precision(precision);
+        const std::uint16_t wordSet = X87ControlWord();
         b.Draw();
-        EXPECT_EQ(_controlfp(0, 0) & _MCW_PC, precision) << "precision control restored";
-        _controlfp(saved, _MCW_PC);
-        EXPECT_EQ(s.Pixel(1021, 0), kBlack) << precision;
-        EXPECT_EQ(s.Pixel(1022, 0), kBack) << precision;
+        EXPECT_EQ(X87ControlWord(), wordSet) << "control word restored, " << name;
+        SetX87Precision(saved);
+        EXPECT_EQ(X87ControlWord(), wordBefore);
+        EXPECT_EQ(s.Pixel(1021, 0), kBlack) << name;
+        EXPECT_EQ(s.Pixel(1022, 0), kBack) << name;
     }
 
     // Extent 27, red 0 to 255: T(255 / 27 * 27) = 254, not 255.

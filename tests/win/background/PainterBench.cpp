@@ -2,14 +2,13 @@
 // window on the screen. Prints the time per Draw and the number of fills one Draw makes.
 #include <windows.h>
 
-#include <float.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "background/UnitBackground.h"
 #include "platform/graphics/GdiHandle.h"
+#include "platform/system/X87Precision.h"
 #include "tests/win/background/CountingBackground.h"
 
 using namespace ss;
@@ -75,7 +74,7 @@ void MeasureWindow() {
 
 int main() {
     std::printf("x87 precision control at start: %s\n",
-                (_controlfp(0, 0) & _MCW_PC) == _PC_64 ? "64-bit significands" : "lowered");
+                GetX87Precision() == X87Precision::Extended ? "64-bit significands" : "lowered");
     MeasureDib();
     MeasureWindow();
     return 0;

@@ -37,7 +37,8 @@ bool KeyExists(const std::string& key) {
 }
 
 void SetString(const std::string& key, const char* name, const std::string& data) {
-    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, REG_SZ, data.c_str(), data.size() + 1),
+    ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, REG_SZ, data.c_str(),
+                               static_cast<DWORD>(data.size() + 1)),
               ERROR_SUCCESS);
 }
 

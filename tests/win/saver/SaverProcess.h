@@ -10,16 +10,10 @@
 #include <string>
 #include <vector>
 
-// Where the build puts DemoSaver.scr, relative to this test program's folder.
-inline std::string BuiltSaverPath() {
-    char module[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, module, MAX_PATH);
-    std::string path(module);
-    path = path.substr(0, path.find_last_of('\\') + 1) + DEMOSAVER_RELATIVE_PATH;
-    char full[MAX_PATH] = "";
-    GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
-    return full;
-}
+#include "tests/support/BuiltProgram.h"
+
+// Where the build puts DemoSaver.scr.
+inline std::string BuiltSaverPath() { return testsupport::BuiltProgramPath(DEMOSAVER_RELATIVE_PATH); }
 
 // Handles messages for our own windows while waiting, since the saver's windows may be children or
 // owned windows of ours and talk to our thread.

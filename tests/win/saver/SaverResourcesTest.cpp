@@ -1,5 +1,6 @@
 // The resources other programs read from the saver's file: the Display control panel lists string 1,
-// the setup program's shortcuts take icons 0 to 2, Explorer shows the version information.
+// the setup program's shortcuts take icons 0 to 2, Explorer shows the version information, and Windows
+// reads the manifest before the saver starts.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "examples/saver/SaverResources.h"
+#include "tests/support/ApplicationManifest.h"
 #include "tests/win/saver/SaverProcess.h"
 
 TEST(SaverResources, NameIconsAndVersionAreWhereOtherProgramsLook) {
@@ -33,4 +35,15 @@ TEST(SaverResources, NameIconsAndVersionAreWhereOtherProgramsLook) {
     ASSERT_TRUE(VerQueryValueA(version.data(), "\\StringFileInfo\\040904E4\\FileDescription",
                                reinterpret_cast<void**>(&description), &length));
     EXPECT_STREQ(description, SAVER_TITLE " screensaver");
+}
+
+TEST(SaverResources, ManifestNamesTheSaversProcessorAndTheSupportedWindows) {
+    using namespace testsupport;
+    const std::string path = BuiltSaverPath();
+    EXPECT_EQ(ImageArchitecture(path), kThisArchitecture);
+    const std::optional<ApplicationManifest> manifest = ReadApplicationManifest(path);
+    ASSERT_TRUE(manifest);
+    // The saver's own identity, then the common controls it depends on, which may be of any processor.
+    EXPECT_EQ(manifest->architectures, (std::vector<std::string>{kThisArchitecture, "*"}));
+    EXPECT_EQ(manifest->supportedOs, kWindows7To11);
 }

@@ -255,6 +255,16 @@ TEST(ThemeMemo, LoadsAFileClearsAndAddsLines) {
     EXPECT_THROW(memo.LoadFromFile(path), EFOpenError);
     EXPECT_EQ(memo.Text(), "first\r\nsecond\r\nthird\r\nfourth") << "a failed load keeps the lines";
 
+    // Larger than one read can move (and than a 32-bit size_t can hold): refused, not cut short.
+    {
+        FileStream file(path, FileMode::CreateExclusive);
+        file.Seek(int64_t{1} << 32, SeekOrigin::Begin); // a hole: nothing is written before the end
+        file.WriteBuffer("four GiB", 8);
+    }
+    EXPECT_THROW(memo.LoadFromFile(path), EReadError);
+    EXPECT_EQ(memo.Text(), "first\r\nsecond\r\nthird\r\nfourth");
+    DeleteFileA(path.c_str());
+
     memo.Clear();
     memo.AddLine("Destination directory:");
     memo.AddLine("    C:\\WINDOWS\\system32");
