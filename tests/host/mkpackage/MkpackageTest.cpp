@@ -3,19 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
+#include "tests/support/Files.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/mkpackage/Manifest.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;
+using ss::test::ScratchFolder;
+using ss::test::WriteTextFile;
 namespace fs = std::filesystem;
 
 namespace {
@@ -23,9 +25,6 @@ namespace {
 class Mkpackage : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ss-mkpackage-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
         fs::create_directories(dir_ / "docs");
         fs::create_directories(dir_ / "other");
         fs::create_directories(dir_ / "out");
@@ -40,10 +39,9 @@ protected:
         Write("con.scr", "x");
         Write("stub.exe", std::string(300, 'M'));
     }
-    void TearDown() override { fs::remove_all(dir_); }
 
     void Write(const std::string& name, const std::string& content) const {
-        std::ofstream(dir_ / name, std::ios::binary) << content;
+        WriteTextFile(Path(name), content);
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
 
@@ -76,7 +74,8 @@ protected:
         return names;
     }
 
-    fs::path dir_;
+    const ScratchFolder folder_{"mkpackage"};
+    const fs::path dir_ = folder_.Path();
 };
 
 const char* const kFullManifest = "# A setup with everything\r\n"

@@ -5,10 +5,10 @@
 #include "background/UnitBackground.h"
 #include "graphics/UnitPHOGraphic.h"
 #include "platform/graphics/Bitmap.h"
-#include "tests/host/jpeg/JpegTestEncoder.h"
+#include "tests/support/JpegTestEncoder.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/TestSurface.h"
 #include "tests/win/background/CountingBackground.h"
-#include "tests/win/graphics/TestFiles.h"
-#include "tests/win/graphics/TestSurface.h"
 
 using namespace ss;
 using namespace ss::test;

@@ -6,18 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/system/Handles.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/WindowText.h"
+
+using ss::test::ClassName;
+using ss::test::WindowText;
+
 // Where the build puts DemoSaver.scr, relative to this test program's folder.
 inline std::string BuiltSaverPath() {
-    char module[MAX_PATH] = "";
-    GetModuleFileNameA(nullptr, module, MAX_PATH);
-    std::string path(module);
-    path = path.substr(0, path.find_last_of('\\') + 1) + DEMOSAVER_RELATIVE_PATH;
     char full[MAX_PATH] = "";
-    GetFullPathNameA(path.c_str(), MAX_PATH, full, nullptr);
+    GetFullPathNameA(ss::test::BesideThisProgram(DEMOSAVER_RELATIVE_PATH).c_str(), MAX_PATH, full, nullptr);
     return full;
 }
 
@@ -33,18 +35,6 @@ inline void PumpMessages(DWORD milliseconds) {
     } while (GetTickCount() - start < milliseconds);
 }
 
-inline std::string WindowText(HWND window) {
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
-}
-
-inline std::string ClassOf(HWND window) {
-    char name[256] = "";
-    GetClassNameA(window, name, sizeof(name));
-    return name;
-}
-
 struct ChildTextSearch {
     std::string className;
     std::vector<std::string> texts;
@@ -52,7 +42,7 @@ struct ChildTextSearch {
 
 inline BOOL CALLBACK CollectChildText(HWND child, LPARAM data) {
     auto* search = reinterpret_cast<ChildTextSearch*>(data);
-    if (lstrcmpiA(ClassOf(child).c_str(), search->className.c_str()) == 0)
+    if (lstrcmpiA(ClassName(child).c_str(), search->className.c_str()) == 0)
         search->texts.push_back(WindowText(child));
     return TRUE;
 }
@@ -75,7 +65,7 @@ public:
                                   nullptr, &startup, &info);
         if (started_) {
             process_.reset(info.hProcess);
-            CloseHandle(info.hThread);
+            const ss::UniqueHandle thread(info.hThread); // only the process is kept
             id_ = info.dwProcessId;
         }
     }
@@ -142,10 +132,7 @@ private:
         return search.found;
     }
 
-    struct HandleCloser {
-        void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
-    };
-    std::unique_ptr<void, HandleCloser> process_;
+    ss::UniqueHandle process_;
     DWORD id_ = 0;
     bool started_ = false;
 };

@@ -11,27 +11,6 @@
 
 namespace ss::e2e {
 
-// Install.exe of this build, as a Windows path.
-std::string InstallExePath();
-
-// A new folder under the temporary folder, removed with everything in it afterwards.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& label);
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
-
-private:
-    std::string path_;
-};
-
-// Install.exe with the package appended, written to `path`.
-void MakeSetup(const std::string& path, const PackageDescription& description);
-
 // Answers the start question with Yes and goes forward through the pages the header announces to
 // "Ready to install".
 void GoToReadyPage(ui::Driver& driver, const TInstallData& header);
