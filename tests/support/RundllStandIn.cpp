@@ -22,17 +22,21 @@ RundllStandIn::RundllStandIn(const std::string& recorder, std::string record)
     if (!CopyFileA(recorder.c_str(), system_.c_str(), FALSE) ||
         RegSetKeyValueA(HKEY_CURRENT_USER, kOverrides, "rundll32.exe", REG_SZ, "native", 7) !=
             ERROR_SUCCESS) {
-        CopyFileA(backup_.c_str(), system_.c_str(), FALSE);
+        PutBack();
         throw std::runtime_error("cannot put " + recorder + " in place of " + system_);
     }
     DeleteFileA(record_.c_str());
 }
 
 RundllStandIn::~RundllStandIn() {
+    PutBack();
+    DeleteFileA(record_.c_str());
+}
+
+void RundllStandIn::PutBack() const {
     RegDeleteKeyValueA(HKEY_CURRENT_USER, kOverrides, "rundll32.exe");
     CopyFileA(backup_.c_str(), system_.c_str(), FALSE);
     DeleteFileA(backup_.c_str());
-    DeleteFileA(record_.c_str());
 }
 
 std::optional<RundllStandIn::Launch> RundllStandIn::Recorded(int waitMs) const {

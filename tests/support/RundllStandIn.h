@@ -32,6 +32,9 @@ public:
     std::optional<std::string> Arguments(int waitMs) const;
 
 private:
+    // The original rundll32.exe and the load order as they were.
+    void PutBack() const;
+
     std::string system_, backup_, record_;
 };
 
