@@ -1,5 +1,5 @@
 #pragma once
-// The recorder program (tests/win/globe/RundllRecorder.cpp) in place of the system directory's
+// The recorder program (RundllRecorder.cpp beside this file) in place of the system directory's
 // rundll32.exe, where the screensaver hand-over starts it; the original is put back afterwards. Wine
 // prefers its built-in programs to files in the system directory; its load-order setting makes it take
 // the file. The recorder writes where it was started from, its arguments and its show command to the

@@ -25,7 +25,7 @@ class InstallScreenSaver : public testing::Test {
     }
 
     ScratchFolder folder_{"screensaver"};
-    RundllStandIn rundll_{BesideThisProgram("ss_rundll_recorder.exe"), folder_ / "launch.txt"};
+    RundllStandIn rundll_{WindowsPathOf(SS_RUNDLL_RECORDER), folder_ / "launch.txt"};
 };
 
 TEST_F(InstallScreenSaver, PathWithBlanksIsHandedOverInItsShortForm) {
