@@ -1,6 +1,6 @@
 #pragma once
 // The real setup program driven through its wizard as a user installs with it: shared by the end-to-end
-// installation scenarios and the install benchmark.
+// installation scenarios, the trust tests and the benchmarks.
 #include <windows.h>
 
 #include <chrono>
