@@ -4,9 +4,9 @@
 
 #include <array>
 #include <cstring>
-#include <memory>
 
 #include "globe/UnitGlobe.h"
+#include "platform/system/Handles.h"
 
 namespace ss {
 
@@ -14,16 +14,11 @@ namespace {
 
 using PathBuffer = std::array<char, MAX_PATH>;
 
-struct ItemListFree {
-    void operator()(ITEMIDLIST* list) const { CoTaskMemFree(list); }
-};
-using ItemList = std::unique_ptr<ITEMIDLIST, ItemListFree>;
-
 std::string SpecialFolder(int folder) {
     ITEMIDLIST* raw = nullptr;
     if (FAILED(SHGetSpecialFolderLocation(nullptr, folder, &raw)))
         return {};
-    const ItemList list(raw);
+    const CoTaskMemory<ITEMIDLIST> list(raw);
     PathBuffer buffer{};
     if (!SHGetPathFromIDListA(list.get(), buffer.data()))
         return {};

@@ -1,23 +1,16 @@
 #include <windows.h>
 
 #include <shlobj.h>
-#include <wrl/client.h>
 
 #include <cstdio>
-#include <memory>
 
 #include "globe/UnitGlobe.h"
 #include "platform/core/Exception.h"
+#include "platform/system/Handles.h"
 
 namespace ss {
 
-using Microsoft::WRL::ComPtr;
-
 namespace {
-
-struct LocalFreeText {
-    void operator()(char* text) const { LocalFree(text); }
-};
 
 // The system's text for a failure code without its closing blanks and full stop, or "OLE error <code>".
 std::string OleErrorMessage(HRESULT code) {
@@ -25,7 +18,7 @@ std::string OleErrorMessage(HRESULT code) {
     const DWORD length = FormatMessageA(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
         static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&raw), 0, nullptr);
-    const std::unique_ptr<char, LocalFreeText> owned(raw);
+    const LocalMemory<char> owned(raw);
     std::string text = owned && length != 0 ? std::string(raw, length) : std::string();
     text.erase(text.find_last_not_of(" \t\r\n.") + 1);
     if (!text.empty())

@@ -1,20 +1,13 @@
 #include <windows.h>
 
-#include <memory>
-#include <type_traits>
-
 #include "globe/UnitGlobe.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/system/Handles.h"
 
 namespace ss {
 
 namespace {
-
-struct KeyClose {
-    void operator()(HKEY key) const { RegCloseKey(key); }
-};
-using Key = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyClose>;
 
 // An empty part would make the path name the list itself (or an ill-formed key) instead of an
 // entry of its own.
@@ -39,7 +32,7 @@ void RegisterUninstall(const std::string& Title, const std::string& SystemDir) {
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
                         nullptr, &opened, nullptr) != ERROR_SUCCESS)
         return; // no rights to the machine's list: the setup goes on without an entry
-    const Key key(opened);
+    const UniqueKey key(opened);
     const std::string program = FormatStr("%s\\%s.scr", {SystemDir, Title});
     WriteString(key.get(), "DisplayIcon", program);
     WriteString(key.get(), "DisplayName", Title);

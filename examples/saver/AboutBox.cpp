@@ -1,23 +1,23 @@
 #include "examples/saver/AboutBox.h"
 
 #include "examples/saver/SaverResources.h"
-#include "examples/saver/WinHandles.h"
+#include "platform/system/Handles.h"
 
 namespace saver {
 namespace {
 
 struct AboutState {
     const std::string& title;
-    GdiObject<HFONT> titleFont;
+    ss::UniqueFont titleFont;
 };
 
 // The title line in a larger, bold form of the dialog's own font.
-GdiObject<HFONT> TitleFont(HWND dialog) {
+ss::UniqueFont TitleFont(HWND dialog) {
     LOGFONTA font{};
     GetObjectA(reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof(font), &font);
     font.lfHeight = font.lfHeight * 3 / 2;
     font.lfWeight = FW_BOLD;
-    return GdiObject<HFONT>(CreateFontIndirectA(&font));
+    return ss::UniqueFont(CreateFontIndirectA(&font));
 }
 
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {

@@ -74,7 +74,7 @@ void SaverScene::PaintTitle(HDC dc, int width, int height, double seconds) {
                                 VARIABLE_PITCH | FF_SWISS, "Arial"));
         fontHeight_ = fontHeight;
     }
-    SelectGuard font(dc, font_.get());
+    ss::Selection font(dc, font_.get());
     SIZE text{};
     GetTextExtentPoint32A(dc, title_.c_str(), static_cast<int>(title_.size()), &text);
     const double across = 0.5 + 0.5 * std::sin(seconds * 2 * kPi / 97.0);

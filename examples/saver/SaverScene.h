@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "examples/saver/WinHandles.h"
+#include "platform/system/Handles.h"
 
 namespace saver {
 
@@ -20,7 +20,7 @@ private:
     void PaintTitle(HDC dc, int width, int height, double seconds);
 
     std::string title_;
-    GdiObject<HFONT> font_;
+    ss::UniqueFont font_;
     int fontHeight_ = 0;
 };
 

@@ -118,22 +118,22 @@ LRESULT SaverWindow::OnCreate() {
 }
 
 LRESULT SaverWindow::OnPaint() {
-    PaintScope paint(window_);
+    ss::PaintScope paint(window_);
     RECT client{};
     GetClientRect(window_, &client);
     const SIZE size{client.right, client.bottom};
     if (size.cx <= 0 || size.cy <= 0)
         return 0;
     if (!backDc_ || size.cx != backSize_.cx || size.cy != backSize_.cy) {
-        backDc_.reset(CreateCompatibleDC(paint.Dc()));
-        backBitmap_.reset(CreateCompatibleBitmap(paint.Dc(), size.cx, size.cy));
+        backDc_.reset(CreateCompatibleDC(paint.dc()));
+        backBitmap_.reset(CreateCompatibleBitmap(paint.dc(), size.cx, size.cy));
         if (!backDc_ || !backBitmap_)
             throw ss::Exception("Cannot create the screensaver's back buffer");
         backSize_ = size;
     }
-    SelectGuard bitmap(backDc_.get(), backBitmap_.get());
+    ss::Selection bitmap(backDc_.get(), backBitmap_.get());
     scene_.Paint(backDc_.get(), size.cx, size.cy, (GetTickCount() - startTicks_) / 1000.0);
-    BitBlt(paint.Dc(), 0, 0, size.cx, size.cy, backDc_.get(), 0, 0, SRCCOPY);
+    BitBlt(paint.dc(), 0, 0, size.cx, size.cy, backDc_.get(), 0, 0, SRCCOPY);
     return 0;
 }
 

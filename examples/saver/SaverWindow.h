@@ -7,7 +7,7 @@
 #include <string>
 
 #include "examples/saver/SaverScene.h"
-#include "examples/saver/WinHandles.h"
+#include "platform/system/Handles.h"
 
 namespace saver {
 
@@ -41,8 +41,8 @@ private:
     bool fullScreen_;
     SaverScene scene_;
     DWORD startTicks_ = GetTickCount();
-    MemoryDc backDc_;
-    GdiObject<HBITMAP> backBitmap_;
+    ss::UniqueDC backDc_;
+    ss::UniqueBitmap backBitmap_;
     SIZE backSize_{};
     bool mouseSeen_ = false;
     POINT mouseOrigin_{};

@@ -32,15 +32,10 @@ std::string LastErrorText() {
 
 } // namespace
 
-void InstallLog::CloseFile::operator()(void* handle) const {
-    CloseHandle(handle);
-}
-
-InstallLog::InstallLog(const std::string& path) : path_(path) {
-    const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) Fail("Cannot create the install log %s: %s", path);
-    file_.reset(file);
+InstallLog::InstallLog(const std::string& path)
+    : path_(path), file_(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL, nullptr)) {
+    if (!file_) Fail("Cannot create the install log %s: %s", path);
 }
 
 InstallLog::~InstallLog() = default;

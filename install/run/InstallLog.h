@@ -1,8 +1,9 @@
 #pragma once
 // The install log: a text file in the ANSI code page, one path per line, each line ended by CR LF.
 // Every failure raises EInOutError naming the log and the system's reason.
-#include <memory>
 #include <string>
+
+#include "platform/system/Handles.h"
 
 namespace ss {
 
@@ -20,11 +21,8 @@ public:
     void Close();
 
 private:
-    struct CloseFile {
-        void operator()(void* handle) const;
-    };
     std::string path_;
-    std::unique_ptr<void, CloseFile> file_;
+    UniqueFile file_;
 };
 
 } // namespace ss

@@ -3,9 +3,9 @@
 #include <windows.h>
 
 #include <string>
-#include <type_traits>
 
 #include "globe/UnitGlobe.h"
+#include "platform/system/Handles.h"
 
 namespace ss {
 
@@ -18,14 +18,10 @@ TimerPeriodFn TimerFunction(HMODULE module, const char* name) {
     return reinterpret_cast<TimerPeriodFn>(reinterpret_cast<void*>(GetProcAddress(module, name)));
 }
 
-struct FreeModule {
-    void operator()(HMODULE module) const { FreeLibrary(module); }
-};
-
 } // namespace
 
 struct TimerResolution::Library {
-    std::unique_ptr<std::remove_pointer_t<HMODULE>, FreeModule> module;
+    UniqueModule module;
     TimerPeriodFn end = nullptr;
 };
 

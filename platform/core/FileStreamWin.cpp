@@ -5,32 +5,30 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/core/Stream.h"
+#include "platform/system/Handles.h"
 
 namespace ss {
 
 struct FileStream::Handle {
-    HANDLE file = INVALID_HANDLE_VALUE;
-    ~Handle() {
-        if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
-    }
+    UniqueFile file;
 };
 
 FileStream::FileStream(const std::string& path, FileMode mode) : path_(path), handle_(std::make_unique<Handle>()) {
     switch (mode) {
     case FileMode::OpenReadShareAll:
-        handle_->file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle_->file.reset(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
         break;
     case FileMode::OpenReadDenyWrite:
-        handle_->file = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle_->file.reset(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
         break;
     case FileMode::CreateExclusive:
-        handle_->file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+        handle_->file.reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
         break;
     }
-    if (handle_->file == INVALID_HANDLE_VALUE) {
+    if (!handle_->file) {
         if (mode == FileMode::CreateExclusive) throw EFCreateError(FormatStr("Cannot create file %s", {path}));
         throw EFOpenError(FormatStr("Cannot open file %s", {path}));
     }
@@ -41,14 +39,14 @@ FileStream::~FileStream() = default;
 int32_t FileStream::Read(void* buffer, int32_t count) {
     if (count <= 0) return 0;
     DWORD got = 0;
-    if (!ReadFile(handle_->file, buffer, static_cast<DWORD>(count), &got, nullptr)) return 0;
+    if (!ReadFile(handle_->file.get(), buffer, static_cast<DWORD>(count), &got, nullptr)) return 0;
     return static_cast<int32_t>(got);
 }
 
 int32_t FileStream::Write(const void* buffer, int32_t count) {
     if (count <= 0) return 0;
     DWORD put = 0;
-    if (!WriteFile(handle_->file, buffer, static_cast<DWORD>(count), &put, nullptr)) return 0;
+    if (!WriteFile(handle_->file.get(), buffer, static_cast<DWORD>(count), &put, nullptr)) return 0;
     return static_cast<int32_t>(put);
 }
 
@@ -57,7 +55,7 @@ int64_t FileStream::Seek(int64_t offset, SeekOrigin origin) {
     LARGE_INTEGER distance;
     distance.QuadPart = offset;
     LARGE_INTEGER now{};
-    if (!SetFilePointerEx(handle_->file, distance, &now, method)) return -1;
+    if (!SetFilePointerEx(handle_->file.get(), distance, &now, method)) return -1;
     return now.QuadPart;
 }
 

@@ -98,7 +98,7 @@ void Bitmap::LoadFromHandle(HBITMAP source, const std::string& name) {
     GetObjectA(source, sizeof(info), &info);
     UniqueDC from(CreateCompatibleDC(nullptr));
     if (!from) throw EOutOfResources();
-    SelectionRestorer selected(from.get(), SelectObject(from.get(), source));
+    Selection selected(from.get(), source);
     SetSize(info.bmWidth, info.bmHeight);
     BitBlt(dc_.get(), 0, 0, width_, height_, from.get(), 0, 0, SRCCOPY);
 }

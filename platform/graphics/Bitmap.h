@@ -6,9 +6,9 @@
 #include <string>
 
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/GdiHandle.h"
 #include "platform/graphics/Graphic.h"
 #include "platform/jpeg/JpegDecoder.h"
+#include "platform/system/Handles.h"
 
 namespace ss {
 

@@ -2,7 +2,7 @@
 // A drawing surface over a device context that the canvas does not own.
 #include <windows.h>
 
-#include "platform/graphics/GdiHandle.h"
+#include "platform/system/Handles.h"
 
 namespace ss {
 

@@ -1,5 +1,6 @@
 #include "platform/theme/OwnerDrawnButton.h"
 
+#include "platform/system/Handles.h"
 #include "platform/theme/WideText.h"
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/Gdi.h"
@@ -30,7 +31,7 @@ void OwnerDrawnButton::Click() { SendMessageA(Handle(), BM_CLICK, 0, 0); }
 void OwnerDrawnButton::DrawItem(const DRAWITEMSTRUCT& item) {
     ui::BufferedPaint buffer(item.hDC, item.rcItem);
     PaintParentBackground(buffer.dc());
-    ui::Selection font(buffer.dc(), ui::FontHandle(Font(), Dpi()));
+    Selection font(buffer.dc(), ui::FontHandle(Font(), Dpi()));
     Paint(buffer.dc(), item.rcItem,
           {.pressed = (item.itemState & ODS_SELECTED) != 0,
            .hot = hot_,

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "platform/system/Handles.h"
 #include "platform/theme/ThemePainter.h"
 #include "platform/theme/WideText.h"
 #include "platform/ui/Dpi.h"
@@ -99,23 +100,23 @@ void ThemeForm::Reshape() {
         return;
     }
     const int radius = Scale(7);
-    HRGN shape = CreateRoundRectRgn(0, 0, w.right + 1, w.bottom + 1, radius, radius);
-    ui::UniqueRegion square(CreateRectRgn(0, w.bottom / 2, w.right, w.bottom));
-    CombineRgn(shape, shape, square.get(), RGN_OR);
-    SetWindowRgn(form_.Handle(), shape, TRUE); // the system owns the region from here
+    UniqueRegion shape(CreateRoundRectRgn(0, 0, w.right + 1, w.bottom + 1, radius, radius));
+    UniqueRegion square(CreateRectRgn(0, w.bottom / 2, w.right, w.bottom));
+    CombineRgn(shape.get(), shape.get(), square.get(), RGN_OR);
+    // Once set, the region belongs to the system.
+    if (SetWindowRgn(form_.Handle(), shape.get(), TRUE)) shape.release();
 }
 
 void ThemeForm::PaintFrame() {
-    HDC dc = GetWindowDC(form_.Handle());
+    const WindowDC frame(form_.Handle(), WindowDC::Area::Whole);
     const RECT w = WindowBounds(), in = FrameInsets(Maximized());
-    ExcludeClipRect(dc, in.left, in.top, w.right - in.right, w.bottom - in.bottom);
+    ExcludeClipRect(frame.dc(), in.left, in.top, w.right - in.right, w.bottom - in.bottom);
     if (performance_ == ui::FramePerformance::Buffered) {
-        ui::BufferedPaint buffer(dc, w);
+        ui::BufferedPaint buffer(frame.dc(), w);
         DrawFrame(buffer.dc(), w);
     } else {
-        DrawFrame(dc, w);
+        DrawFrame(frame.dc(), w);
     }
-    ReleaseDC(form_.Handle(), dc);
 }
 
 void ThemeForm::DrawFrame(HDC dc, const RECT& w) {
@@ -134,7 +135,7 @@ void ThemeForm::DrawFrame(HDC dc, const RECT& w) {
     DrawCaptionBar(dc, caption, s, active_);
 
     const bool tool = style_ == ui::FrameStyle::ToolWindow;
-    ui::Selection font(dc, ui::FontHandle({.height = tool ? -10 : -11, .bold = !tool}, form_.FormDpi()));
+    Selection font(dc, ui::FontHandle({.height = tool ? -10 : -11, .bold = !tool}, form_.FormDpi()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Rgb(active_ ? s.captionText : s.inactiveText));
     RECT text = CaptionRect();

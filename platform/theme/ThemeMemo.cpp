@@ -90,9 +90,8 @@ LRESULT ThemeMemo::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT ThemeMemo::OnNcPaint(WPARAM wParam, LPARAM lParam) {
     // The scroll bar as the system draws it, then our border over the system's edge.
     const LRESULT result = DefaultHandler(WM_NCPAINT, wParam, lParam);
-    HDC dc = GetWindowDC(Handle());
-    DrawEditBorder(dc, {0, 0, Width(), Height()}, Style(), GetSystemMetrics(SM_CXEDGE));
-    ReleaseDC(Handle(), dc);
+    const WindowDC frame(Handle(), WindowDC::Area::Whole);
+    DrawEditBorder(frame.dc(), {0, 0, Width(), Height()}, Style(), GetSystemMetrics(SM_CXEDGE));
     return result;
 }
 

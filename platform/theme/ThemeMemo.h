@@ -3,8 +3,8 @@
 // stay with the dialog manager, so a read-only memo does not trap the keyboard.
 #include <string>
 
+#include "platform/system/Handles.h"
 #include "platform/theme/ThemeEngine.h"
-#include "platform/ui/Gdi.h"
 #include "platform/ui/WinControl.h"
 
 namespace ss::theme {
@@ -31,7 +31,7 @@ private:
     LRESULT OnNcPaint(WPARAM wParam, LPARAM lParam);
     void SetText(const std::string& text);
 
-    ui::UniqueBrush background_;
+    UniqueBrush background_;
 };
 
 } // namespace ss::theme

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/system/Handles.h"
 #include "platform/theme/ThemeButton.h"
 #include "platform/theme/ThemeForm.h"
 #include "platform/theme/ThemeText.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Dpi.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormBuilder.h"
-#include "platform/ui/Gdi.h"
 #include "platform/ui/Image.h"
 
 namespace ss::theme {
@@ -24,8 +24,8 @@ namespace {
 constexpr int kMargin = 16, kIcon = 32, kButtonWidth = 75, kButtonHeight = 25, kButtonGap = 8, kMaxTextWidth = 360;
 
 SIZE MeasureText(const std::string& text, const ui::FontDesc& font) {
-    ui::WindowDC screen(nullptr);
-    ui::Selection selected(screen.dc(), ui::FontHandle(font, ui::kDesignDpi));
+    WindowDC screen(nullptr);
+    Selection selected(screen.dc(), ui::FontHandle(font, ui::kDesignDpi));
     RECT r{0, 0, kMaxTextWidth, 0};
     DrawTextA(screen.dc(), text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     return {r.right, r.bottom};

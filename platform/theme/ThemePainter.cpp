@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/system/Handles.h"
 #include "platform/ui/Gdi.h"
 
 namespace ss::theme {
@@ -26,9 +27,9 @@ void Edge(HDC dc, const RECT& r, COLORREF topLeft, COLORREF bottomRight) {
 }
 
 void RoundBorder(HDC dc, const RECT& r, COLORREF color, int radius) {
-    ui::UniquePen pen(CreatePen(PS_SOLID, 1, color));
-    ui::Selection p(dc, pen.get());
-    ui::Selection b(dc, GetStockObject(NULL_BRUSH));
+    UniquePen pen(CreatePen(PS_SOLID, 1, color));
+    Selection p(dc, pen.get());
+    Selection b(dc, GetStockObject(NULL_BRUSH));
     RoundRect(dc, r.left, r.top, r.right, r.bottom, radius * 2 + 1, radius * 2 + 1);
 }
 
@@ -36,7 +37,7 @@ void RoundBorder(HDC dc, const RECT& r, COLORREF color, int radius) {
 void RoundGradient(HDC dc, const RECT& r, Color from, Color to, int radius) {
     const int saved = SaveDC(dc);
     if (radius > 0) {
-        ui::UniqueRegion clip(CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, radius * 2 + 1, radius * 2 + 1));
+        UniqueRegion clip(CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, radius * 2 + 1, radius * 2 + 1));
         // Region coordinates are device coordinates: move it by the DC's origin.
         POINT origin{};
         GetWindowOrgEx(dc, &origin);
@@ -167,8 +168,8 @@ void DrawCheckBox(HDC dc, const RECT& box, const ThemeStyle& s, bool checked, co
     const POINT tick[3] = {{box.left + w * 3 / 13, box.top + h * 6 / 13},
                            {box.left + w * 5 / 13, box.top + h * 9 / 13},
                            {box.left + w * 10 / 13, box.top + h * 3 / 13}};
-    ui::UniquePen pen(CreatePen(PS_SOLID, std::max(2, MulDiv(2, dpi, 96)), Rgb(st.disabled ? s.shadow : s.checkMark)));
-    ui::Selection p(dc, pen.get());
+    UniquePen pen(CreatePen(PS_SOLID, std::max(2, MulDiv(2, dpi, 96)), Rgb(st.disabled ? s.shadow : s.checkMark)));
+    Selection p(dc, pen.get());
     Polyline(dc, tick, 3);
 }
 
@@ -230,8 +231,8 @@ void DrawCloseBox(HDC dc, const RECT& r, const ThemeStyle& s, bool hot, bool pre
     RoundGradient(dc, r, from, to, s.roundCorners ? 3 : 0);
     RoundBorder(dc, {r.left, r.top, r.right - 1, r.bottom - 1}, Rgb(s.closeGlyph), s.roundCorners ? 3 : 0);
     const int inset = (r.right - r.left) * 3 / 10;
-    ui::UniquePen pen(CreatePen(PS_SOLID, std::max(2, MulDiv(2, dpi, 96)), Rgb(s.closeGlyph)));
-    ui::Selection p(dc, pen.get());
+    UniquePen pen(CreatePen(PS_SOLID, std::max(2, MulDiv(2, dpi, 96)), Rgb(s.closeGlyph)));
+    Selection p(dc, pen.get());
     MoveToEx(dc, r.left + inset, r.top + inset, nullptr);
     LineTo(dc, r.right - inset - 1, r.bottom - inset - 1);
     MoveToEx(dc, r.right - inset - 1, r.top + inset, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/system/Handles.h"
 #include "platform/theme/ThemePainter.h"
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/Gdi.h"
@@ -58,7 +59,7 @@ LRESULT ThemeProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT ThemeProgressBar::OnPaint() {
-    ui::PaintScope paint(Handle());
+    PaintScope paint(Handle());
     const RECT all{0, 0, Width(), Height()};
     ui::BufferedPaint buffer(paint.dc(), all);
     if (transparent_) PaintParentBackground(buffer.dc());

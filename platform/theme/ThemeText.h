@@ -1,8 +1,8 @@
 #pragma once
 // Static text in the theme's colours. A window of its own (not painted by the parent like a label), so
 // that screen readers and UI tests read the text of a message through WM_GETTEXT.
+#include "platform/system/Handles.h"
 #include "platform/theme/ThemeEngine.h"
-#include "platform/ui/Gdi.h"
 #include "platform/ui/WinControl.h"
 
 namespace ss::theme {
@@ -17,7 +17,7 @@ public:
     void ThemeChanged() override;
 
 private:
-    ui::UniqueBrush background_;
+    UniqueBrush background_;
 };
 
 } // namespace ss::theme

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/system/Handles.h"
 #include "platform/ui/Gdi.h"
 
 namespace ss::ui {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/ui/Gdi.h"
+#include "platform/system/Handles.h"
 
 namespace ss::ui {
 

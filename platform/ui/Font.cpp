@@ -4,8 +4,8 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/system/Handles.h"
 #include "platform/ui/Dpi.h"
-#include "platform/ui/Gdi.h"
 
 namespace ss::ui {
 

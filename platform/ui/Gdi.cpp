@@ -5,7 +5,7 @@ namespace ss::ui {
 BufferedPaint::BufferedPaint(HDC target, const RECT& area)
     : target_(target), area_(area), memory_(CreateCompatibleDC(target)),
       bitmap_(CreateCompatibleBitmap(target, area.right - area.left, area.bottom - area.top)),
-      original_(SelectObject(memory_.get(), bitmap_.get())) {
+      selected_(memory_.get(), bitmap_.get()) {
     // Callers draw in the target's coordinates.
     SetWindowOrgEx(memory_.get(), area.left, area.top, nullptr);
 }
@@ -13,7 +13,6 @@ BufferedPaint::BufferedPaint(HDC target, const RECT& area)
 BufferedPaint::~BufferedPaint() {
     BitBlt(target_, area_.left, area_.top, area_.right - area_.left, area_.bottom - area_.top, memory_.get(),
            area_.left, area_.top, SRCCOPY);
-    SelectObject(memory_.get(), original_);
 }
 
 void FillSolid(HDC dc, const RECT& rect, COLORREF color) {

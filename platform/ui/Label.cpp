@@ -1,5 +1,6 @@
 #include "platform/ui/Label.h"
 
+#include "platform/system/Handles.h"
 #include "platform/ui/Container.h"
 #include "platform/ui/Gdi.h"
 

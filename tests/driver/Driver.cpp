@@ -5,8 +5,13 @@
 
 #include "tests/driver/DriverError.h"
 #include "tests/driver/Input.h"
+#include "tests/support/WindowText.h"
 
 namespace ss::ui {
+
+using test::ClassName;
+using test::WindowText;
+
 namespace {
 
 constexpr auto kPollInterval = std::chrono::milliseconds(20);

@@ -49,8 +49,8 @@ Process Process::Start(const std::string& program, const LaunchOptions& options)
     if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
                         environment.empty() ? nullptr : environment.data(), nullptr, &startup, &info))
         throw DriverError("cannot start " + program + " (error " + std::to_string(GetLastError()) + ")");
-    CloseHandle(info.hThread);
-    return Process(UniqueHandle(info.hProcess), info.dwProcessId);
+    UniqueHandle process(info.hProcess), thread(info.hThread);
+    return Process(std::move(process), info.dwProcessId);
 }
 
 Process::~Process() {

@@ -4,18 +4,14 @@
 #include <windows.h>
 
 #include <chrono>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace ss::ui {
+#include "platform/system/Handles.h"
 
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using UniqueHandle = std::unique_ptr<void, HandleCloser>;
+namespace ss::ui {
 
 struct LaunchOptions {
     std::string arguments;                                        // appended to the quoted program path

@@ -1,35 +1,13 @@
 #include "tests/driver/Screenshot.h"
 
 #include <fstream>
-#include <memory>
 #include <vector>
 
+#include "platform/system/Handles.h"
 #include "tests/driver/DriverError.h"
 
 namespace ss::ui {
 namespace {
-
-struct ScreenDcReleaser {
-    void operator()(HDC dc) const { ReleaseDC(nullptr, dc); }
-};
-struct DcDeleter {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-struct GdiObjectDeleter {
-    void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
-
-class SelectionGuard {
-public:
-    SelectionGuard(HDC dc, HGDIOBJ object) : dc_(dc), previous_(SelectObject(dc, object)) {}
-    ~SelectionGuard() { SelectObject(dc_, previous_); }
-    SelectionGuard(const SelectionGuard&) = delete;
-    SelectionGuard& operator=(const SelectionGuard&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ previous_;
-};
 
 RECT AreaOf(HWND window) {
     RECT area{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
@@ -44,10 +22,10 @@ void SaveScreenshot(HWND window, const std::string& path) {
     const RECT area = AreaOf(window);
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
-    std::unique_ptr<HDC__, ScreenDcReleaser> screen(GetDC(nullptr));
-    std::unique_ptr<HDC__, DcDeleter> memory(CreateCompatibleDC(screen.get()));
-    std::unique_ptr<void, GdiObjectDeleter> bitmap(CreateCompatibleBitmap(screen.get(), width, height));
-    if (!screen || !memory || !bitmap || width <= 0 || height <= 0)
+    const WindowDC screen(nullptr);
+    const UniqueDC memory(CreateCompatibleDC(screen.dc()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.dc(), width, height));
+    if (!screen.dc() || !memory || !bitmap || width <= 0 || height <= 0)
         throw DriverError("cannot take a screenshot of " + std::to_string(width) + "x" +
                           std::to_string(height));
 
@@ -62,10 +40,10 @@ void SaveScreenshot(HWND window, const std::string& path) {
     header.biSizeImage = stride * static_cast<DWORD>(height);
     std::vector<char> pixels(header.biSizeImage);
     {
-        SelectionGuard selected(memory.get(), bitmap.get());
-        BitBlt(memory.get(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY | CAPTUREBLT);
+        const Selection selected(memory.get(), bitmap.get());
+        BitBlt(memory.get(), 0, 0, width, height, screen.dc(), area.left, area.top, SRCCOPY | CAPTUREBLT);
     }
-    if (!GetDIBits(memory.get(), static_cast<HBITMAP>(bitmap.get()), 0, height, pixels.data(),
+    if (!GetDIBits(memory.get(), bitmap.get(), 0, height, pixels.data(),
                    reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS))
         throw DriverError("cannot read the screenshot's pixels");
 

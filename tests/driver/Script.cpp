@@ -5,8 +5,12 @@
 
 #include "tests/driver/DriverError.h"
 #include "tests/driver/Screenshot.h"
+#include "tests/support/WindowText.h"
 
 namespace ss::ui {
+
+using test::WindowText;
+
 namespace {
 
 enum class Argument { None, Required, Optional };

@@ -1,9 +1,13 @@
 #include "tests/driver/WindowQuery.h"
 
-namespace ss::ui {
-namespace {
+#include "tests/support/WindowText.h"
 
-constexpr UINT kAnswerTimeoutMs = 2000;
+namespace ss::ui {
+
+using test::ClassName;
+using test::WindowText;
+
+namespace {
 
 struct WindowSearch {
     DWORD processId;
@@ -31,25 +35,6 @@ bool Contains(std::string_view text, std::string_view part, Match match) {
 }
 
 } // namespace
-
-std::string WindowText(HWND window) {
-    DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length))
-        return {};
-    std::string text(length + 1, '\0');
-    DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
-                             SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &copied))
-        return {};
-    text.resize(copied);
-    return text;
-}
-
-std::string ClassName(HWND window) {
-    char name[256];
-    const int length = GetClassNameA(window, name, sizeof name);
-    return std::string(name, length > 0 ? length : 0);
-}
 
 std::vector<HWND> VisibleTopLevelWindows(DWORD processId) {
     WindowSearch search{processId, {}};

@@ -19,10 +19,6 @@ struct Control {
     bool enabled;
 };
 
-// WM_GETTEXT with a time limit: a window that hangs or has just gone reads as empty.
-std::string WindowText(HWND window);
-std::string ClassName(HWND window);
-
 // The top-level windows of a process that a user can see, topmost first: visible and not of zero size
 // (a zero-size window that only owns a task-bar button shows nothing).
 std::vector<HWND> VisibleTopLevelWindows(DWORD processId);

@@ -10,12 +10,15 @@
 #include "tests/driver/Driver.h"
 #include "tests/driver/DriverError.h"
 #include "tests/driver/Script.h"
-#include "tests/e2e/support/ScratchFolder.h"
-#include "tests/e2e/support/SetupProgram.h"
-#include "tests/host/jpeg/JpegTestEncoder.h"
+#include "tests/support/Files.h"
+#include "tests/support/JpegTestEncoder.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SetupProgram.h"
+#include "tests/support/WindowText.h"
 
 using namespace ss;
 using namespace ss::e2e;
+using namespace ss::test;
 
 namespace {
 
@@ -81,7 +84,7 @@ bool HasControl(HWND window, const std::string& text) {
 void ExpectWizardInFrontOfTheBackground(DWORD processId) {
     std::vector<HWND> windows;
     for (HWND w : ui::VisibleTopLevelWindows(processId))
-        if (ui::WindowText(w) == kCaption) windows.push_back(w);
+        if (WindowText(w) == kCaption) windows.push_back(w);
     ASSERT_EQ(windows.size(), 2u);
     const HWND wizard = windows[0], background = windows[1];
     EXPECT_TRUE(HasControl(wizard, "&Next >"));

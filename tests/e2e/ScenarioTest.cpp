@@ -1,11 +1,12 @@
 // The scenario table: each row is a setup program, what the user does, and what must come of it.
 #include <gtest/gtest.h>
 
-#include "tests/e2e/support/Scenario.h"
+#include "tests/support/Scenario.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;
 using namespace ss::e2e;
+using ss::test::FolderListing;
 
 namespace {
 

@@ -10,12 +10,16 @@
 
 #include "tests/driver/Driver.h"
 #include "tests/driver/Script.h"
-#include "tests/e2e/support/ScratchFolder.h"
-#include "tests/e2e/support/SetupProgram.h"
-#include "tests/win/wizard/RundllStandIn.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/Files.h"
+#include "tests/support/Registry.h"
+#include "tests/support/RundllStandIn.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SetupProgram.h"
 
 using namespace ss;
 using namespace ss::e2e;
+using namespace ss::test;
 
 namespace {
 
@@ -40,12 +44,7 @@ PackageDescription Package(bool documents) {
 }
 
 std::string UninstallValue(const char* name) {
-    char value[MAX_PATH]{};
-    DWORD size = sizeof value;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, kEntry.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size) !=
-        ERROR_SUCCESS)
-        return "(none)";
-    return value;
+    return RegistryText(HKEY_LOCAL_MACHINE, kEntry, name).value_or("(none)");
 }
 
 // One run of a setup program in a scratch folder with its own temporary folder, with our recorder in
@@ -63,7 +62,7 @@ public:
 
     std::string Program() const { return scratch_ / kProgramName; }
     std::string Temp() const { return scratch_ / "temp"; }
-    const test::RundllStandIn& Rundll() const { return rundll_; }
+    const RundllStandIn& Rundll() const { return rundll_; }
     ui::Driver& Driver() { return driver_; }
     std::string Log() const { return log_.str(); }
     bool Asked(const std::string& caption) const {
@@ -77,7 +76,7 @@ public:
 
 private:
     ScratchFolder scratch_;
-    test::RundllStandIn rundll_{test::WinePath(SS_RUNDLL_RECORDER), scratch_ / "rundll.txt"};
+    RundllStandIn rundll_{WindowsPathOf(SS_RUNDLL_RECORDER), scratch_ / "rundll.txt"};
     ui::Driver driver_;
     std::ostringstream log_;
 };

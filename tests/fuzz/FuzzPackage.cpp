@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/host/sweep/PackageExamination.h"
+#include "tests/support/PackageExamination.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ss::test::ExaminePackage(std::vector<uint8_t>(data, data + size));

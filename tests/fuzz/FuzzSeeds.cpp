@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/host/jpeg/JpegTestEncoder.h"
-#include "tests/host/package/PackageSamples.h"
-#include "tests/host/sweep/PeImage.h"
+#include "tests/support/JpegTestEncoder.h"
+#include "tests/support/PackageSamples.h"
+#include "tests/support/PeImage.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;

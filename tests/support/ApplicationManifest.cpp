@@ -6,7 +6,7 @@
 #include <memory>
 #include <regex>
 
-namespace testsupport {
+namespace ss::test {
 
 namespace {
 
@@ -55,4 +55,4 @@ std::string ImageArchitecture(const std::string& program) {
     }
 }
 
-} // namespace testsupport
+} // namespace ss::test

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace testsupport {
+namespace ss::test {
 
 struct ApplicationManifest {
     std::vector<std::string> architectures; // processorArchitecture of each assemblyIdentity, the program's first
@@ -26,4 +26,4 @@ inline const std::vector<std::string> kWindows7To11 = {
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}", "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
     "{1f676c76-80e1-4239-95bb-83d0f6d0da78}", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"};
 
-} // namespace testsupport
+} // namespace ss::test

@@ -3,13 +3,14 @@
 #include <windows.h>
 
 #include <shlobj.h>
-#include <wrl/client.h>
 
-namespace testsupport {
+#include "platform/system/Handles.h"
+
+namespace ss::test {
 
 std::optional<ShellLinkFields> ReadShellLink(const std::string& linkFile) {
-    Microsoft::WRL::ComPtr<IShellLinkA> link;
-    Microsoft::WRL::ComPtr<IPersistFile> file;
+    ComPtr<IShellLinkA> link;
+    ComPtr<IPersistFile> file;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&link))) ||
         FAILED(link.As(&file)))
         return std::nullopt;
@@ -32,4 +33,8 @@ std::optional<ShellLinkFields> ReadShellLink(const std::string& linkFile) {
     return fields;
 }
 
-} // namespace testsupport
+std::optional<ShortcutFields> ReadShortcut(const std::string& linkFile) {
+    return ReadShellLink(linkFile);
+}
+
+} // namespace ss::test

@@ -8,13 +8,18 @@
 
 #include "tests/driver/Driver.h"
 #include "tests/driver/DriverError.h"
-#include "tests/driver/HostPath.h"
 #include "tests/driver/Input.h"
 #include "tests/driver/Screenshot.h"
 #include "tests/driver/Script.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/Files.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace ss::ui;
 using namespace std::chrono_literals;
+using ss::test::Exists;
+using ss::test::ScratchFolder;
+using ss::test::WindowsPathOf;
 
 namespace {
 
@@ -190,9 +195,8 @@ TEST_F(DriverTest, HangingProgramIsKilledAfterTheTimeout) {
 
 TEST_F(DriverTest, ScreenshotIsABitmapOfTheWindow) {
     StartApp();
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string path = std::string(temp) + "driver_test_shot.bmp";
+    const ScratchFolder folder("driver");
+    const std::string path = folder / "shot.bmp";
     SaveScreenshot(driver.Current(), path);
     RECT area;
     GetWindowRect(driver.Current(), &area);
@@ -215,8 +219,6 @@ TEST_F(DriverTest, ScreenshotIsABitmapOfTheWindow) {
         return false;
     };
     EXPECT_TRUE(distinct()) << "a blank picture: the window was not captured";
-    in.close();
-    DeleteFileA(path.c_str());
 }
 
 TEST(ScriptRun, PrintsWhatItSeesAndStopsAtTheFirstFailure) {
@@ -239,9 +241,8 @@ TEST(ScriptRun, PrintsWhatItSeesAndStopsAtTheFirstFailure) {
 
 TEST(ConsoleProgram, ExitCodeTellsHowTheScriptWent) {
     const std::string start = "\"start \\\"" + kTestApp + "\\\"\"";
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string script = std::string(temp) + "driver_test_script.txt";
+    const ScratchFolder folder("driver");
+    const std::string script = folder / "script.txt";
     std::ofstream(script) << "# steps of a file, after those of the arguments\nwait Driver Test Window\n\n"
                              "key Alt+X\nexit 7\n";
     struct Case {
@@ -262,16 +263,14 @@ TEST(ConsoleProgram, ExitCodeTellsHowTheScriptWent) {
         Process program = Process::Start(WindowsPathOf(SS_UIDRIVER_EXE), {c.arguments, {}});
         EXPECT_EQ(program.WaitForExit(60s), c.exitCode) << c.arguments;
     }
-    DeleteFileA(script.c_str());
 
-    const std::string shot = std::string(temp) + "driver_test_failure.bmp";
+    const std::string shot = folder / "failure.bmp";
     Process failing = Process::Start(WindowsPathOf(SS_UIDRIVER_EXE),
                                      {"--shot-on-failure \"" + shot + "\" " + start +
                                           " \"timeout 300\" \"wait Driver Test Window\" \"expect Gone\"",
                                       {}});
     EXPECT_EQ(failing.WaitForExit(60s), 1u);
-    EXPECT_NE(GetFileAttributesA(shot.c_str()), INVALID_FILE_ATTRIBUTES) << "no screenshot of the failure";
-    DeleteFileA(shot.c_str());
+    EXPECT_TRUE(Exists(shot)) << "no screenshot of the failure";
 }
 
 // --stdin: each step is answered before the next is sent, so the script on the other end can act in
@@ -281,7 +280,7 @@ TEST(ConsoleProgram, StepsFromStandardInputAreAnsweredOneByOne) {
     HANDLE inRead, inWrite, outRead, outWrite;
     ASSERT_TRUE(CreatePipe(&inRead, &inWrite, &inheritable, 0));
     ASSERT_TRUE(CreatePipe(&outRead, &outWrite, &inheritable, 0));
-    UniqueHandle childIn(inRead), input(inWrite), output(outRead), childOut(outWrite);
+    ss::UniqueHandle childIn(inRead), input(inWrite), output(outRead), childOut(outWrite);
     SetHandleInformation(input.get(), HANDLE_FLAG_INHERIT, 0);
     SetHandleInformation(output.get(), HANDLE_FLAG_INHERIT, 0);
     STARTUPINFOA startup{};
@@ -293,7 +292,7 @@ TEST(ConsoleProgram, StepsFromStandardInputAreAnsweredOneByOne) {
     PROCESS_INFORMATION started{};
     ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
                                &started));
-    UniqueHandle process(started.hProcess), thread(started.hThread);
+    ss::UniqueHandle process(started.hProcess), thread(started.hThread);
     childIn.reset();
     childOut.reset();
 

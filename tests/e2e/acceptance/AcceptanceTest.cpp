@@ -26,19 +26,23 @@
 #include "platform/theme/ThemeRegistry.h"
 #include "tests/driver/Driver.h"
 #include "tests/driver/DriverError.h"
-#include "tests/driver/HostPath.h"
 #include "tests/driver/Screenshot.h"
 #include "tests/driver/Script.h"
 #include "tests/e2e/acceptance/Installation.h"
-#include "tests/e2e/support/ScratchFolder.h"
-#include "tests/e2e/support/SetupProgram.h"
-#include "tests/win/wizard/RundllStandIn.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/Files.h"
+#include "tests/support/Registry.h"
+#include "tests/support/RundllStandIn.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SetupProgram.h"
+#include "tests/support/WindowText.h"
 #include "tools/mkpackage/Extraction.h"
 #include "tools/mkpackage/Manifest.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;
 using namespace ss::e2e;
+using namespace ss::test;
 
 namespace {
 
@@ -48,17 +52,12 @@ const std::string kLicense = "Acceptance licence\r\nUse it kindly.\r\n";
 const std::string kBefore = "Read this before.\r\n";
 const std::string kAfter = "Read this after.\r\n";
 
-std::string FileText(const std::string& unixPath) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(ui::WindowsPathOf(unixPath));
-    return {bytes.begin(), bytes.end()};
-}
-
 // The demo screensaver and a data file; the header names the screensaver only.
 PackageDescription Bare() {
     PackageDescription d;
     d.header.Title = kTitle;
     d.header.DesktopLinkName = kTitle;
-    d.files = {{kTitle + ".scr", PackageContent::Bytes(FileText(SS_DEMOSAVER))},
+    d.files = {{kTitle + ".scr", PackageContent::Bytes(FileText(WindowsPathOf(SS_DEMOSAVER)))},
                {"acceptance.dat", PackageContent::Bytes("scene colours\r\n")}};
     return d;
 }
@@ -85,8 +84,8 @@ PackageDescription Everything() {
     d.documents = {{Document::License, PackageContent::Bytes(kLicense)},
                    {Document::Before, PackageContent::Bytes(kBefore)},
                    {Document::After, PackageContent::Bytes(kAfter)},
-                   {Document::Icon, PackageContent::Bytes(FileText(SS_SAVER_ICON))},
-                   {Document::Picture, PackageContent::Bytes(FileText(SS_PICTURE))}};
+                   {Document::Icon, PackageContent::Bytes(FileText(WindowsPathOf(SS_SAVER_ICON)))},
+                   {Document::Picture, PackageContent::Bytes(FileText(WindowsPathOf(SS_PICTURE)))}};
     return d;
 }
 
@@ -290,8 +289,8 @@ struct WindowSearch {
 
 BOOL CALLBACK CollectExplorer(HWND window, LPARAM context) {
     auto& search = *reinterpret_cast<WindowSearch*>(context);
-    if (IsWindowVisible(window) && ui::ClassName(window) == "ExplorerWClass" &&
-        ui::WindowText(window).find(search.caption) != std::string::npos)
+    if (IsWindowVisible(window) && ClassName(window) == "ExplorerWClass" &&
+        WindowText(window).find(search.caption) != std::string::npos)
         search.found.push_back(window);
     return TRUE;
 }
@@ -318,11 +317,7 @@ std::pair<std::string, std::string> SplitCommand(const std::string& command) {
 }
 
 std::string UninstallCommand(const Installation& installation) {
-    char value[1024] = {};
-    DWORD size = sizeof value;
-    RegGetValueA(HKEY_LOCAL_MACHINE, installation.uninstallKey.c_str(), "UninstallString", RRF_RT_REG_SZ,
-                 nullptr, value, &size);
-    return value;
+    return RegistryText(HKEY_LOCAL_MACHINE, installation.uninstallKey, "UninstallString").value_or("");
 }
 
 // One row: its setup program in a scratch folder with a temporary folder of its own, and our recorder in
@@ -347,7 +342,7 @@ public:
     std::string Temp() const { return scratch_ / "temp"; }
     const Installation& Promised() const { return installation_; }
     const ui::Driver& Driver() const { return driver_; }
-    const test::RundllStandIn& Rundll() const { return rundll_; }
+    const RundllStandIn& Rundll() const { return rundll_; }
     std::string Log() const { return log_.str(); }
 
     // Runs the steps; false at the first that fails.
@@ -399,7 +394,7 @@ private:
     const Row& row_;
     ScratchFolder scratch_;
     Installation installation_;
-    test::RundllStandIn rundll_{ui::WindowsPathOf(SS_RUNDLL_RECORDER), scratch_ / "rundll.txt"};
+    RundllStandIn rundll_{WindowsPathOf(SS_RUNDLL_RECORDER), scratch_ / "rundll.txt"};
     ui::Driver driver_;
     std::ostringstream log_;
 };

@@ -4,11 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
-#include <memory>
-#include <type_traits>
 #include <optional>
 
 #include "globe/UnitGlobe.h"
@@ -17,12 +13,20 @@
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
 #include "platform/core/Stream.h"
-#include "tests/support/ShellLinkReader.h"
+#include "platform/system/Handles.h"
+#include "tests/support/Files.h"
+#include "tests/support/Registry.h"
 
 namespace ss::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using test::DeletionPending;
+using test::Exists;
+using test::KeyExists;
+using test::ReadShortcut;
+using test::ReadText;
+using test::ShortcutFields;
 
 std::string ReadBytes(Stream& stream, int32_t size) {
     std::string bytes(static_cast<size_t>(size), '\0');
@@ -62,16 +66,6 @@ bool MentionsHttp(const std::string& address) {
     return upper.find("HTTP") != std::string::npos;
 }
 
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::optional<std::string> FileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     for (size_t start = 0; start < text.size();) {
@@ -86,62 +80,12 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-std::optional<std::string> RegistryText(const std::string& key, const std::string& name) {
-    char value[1024] = {};
-    DWORD size = sizeof value;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), name.c_str(), RRF_RT_REG_SZ, nullptr, value, &size) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    return std::string(value);
-}
-
 constexpr const char* kSessionManager = "SYSTEM\\CurrentControlSet\\Control\\Session Manager";
 constexpr const char* kPendingRenames = "PendingFileRenameOperations";
 
-// The moves and deletions Windows makes at the next restart: "\??\" + source, and the destination, empty
-// for a deletion. The value is a list of strings that may hold empty ones.
-std::vector<std::pair<std::string, std::string>> PendingRenames() {
-    DWORD size = 0;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, kSessionManager, kPendingRenames, RRF_RT_REG_MULTI_SZ, nullptr,
-                     nullptr, &size) != ERROR_SUCCESS)
-        return {};
-    std::string data(size, '\0');
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, kSessionManager, kPendingRenames, RRF_RT_REG_MULTI_SZ, nullptr,
-                     data.data(), &size) != ERROR_SUCCESS)
-        return {};
-    std::vector<std::string> strings;
-    for (size_t start = 0, end; start < size && (end = data.find('\0', start)) != std::string::npos;
-         start = end + 1)
-        strings.push_back(data.substr(start, end - start));
-    std::vector<std::pair<std::string, std::string>> renames;
-    for (size_t n = 0; n + 1 < strings.size() && !strings[n].empty(); n += 2)
-        renames.emplace_back(strings[n], strings[n + 1]);
-    return renames;
-}
-
-bool DeletionPending(const std::string& path) {
-    const auto renames = PendingRenames();
-    return std::find(renames.begin(), renames.end(),
-                     std::pair<std::string, std::string>("\\??\\" + path, "")) != renames.end();
-}
-
-bool KeyExists(const std::string& key) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS) return false;
-    RegCloseKey(opened); // only its existence was asked for
-    return true;
-}
-
-// Through the shell's own object, rather than trusting the writer.
-std::optional<ShortcutFields> ReadShortcut(const std::string& path) {
-    const auto read = testsupport::ReadShellLink(path);
-    if (!read) return std::nullopt;
-    return ShortcutFields{read->path, read->arguments, read->description, read->iconFile, read->iconIndex};
-}
-
 std::string Describe(const ShortcutFields& f, bool toAddress) {
     std::string text =
-        "-> " + f.target + (f.arguments.empty() ? "" : " " + f.arguments) + ", \"" + f.description + "\"";
+        "-> " + f.path + (f.arguments.empty() ? "" : " " + f.arguments) + ", \"" + f.description + "\"";
     if (!toAddress) text += ", icon " + f.iconFile + "," + std::to_string(f.iconIndex);
     return text;
 }
@@ -244,7 +188,7 @@ Report CheckInstalled(const Installation& installation, bool registered) {
     Report report;
     auto& files = report.sections.emplace_back("files in " + GetSystemDir(), std::vector<Finding>{}).second;
     for (const Installation::File& file : installation.files) {
-        const std::optional<std::string> bytes = FileBytes(file.path);
+        const std::optional<std::string> bytes = ReadText(file.path);
         const std::string size = bytes ? std::to_string(bytes->size()) + " bytes" : "";
         if (!bytes)
             files.push_back({file.path, "missing (" + file.origin + ")", false});
@@ -281,19 +225,20 @@ Report CheckInstalled(const Installation& installation, bool registered) {
                       .second;
     if (registered) {
         for (const auto& [name, value] : installation.uninstallValues) {
-            const std::optional<std::string> found = RegistryText(installation.uninstallKey, name);
+            const std::optional<std::string> found =
+                test::RegistryText(HKEY_LOCAL_MACHINE, installation.uninstallKey, name);
             const bool right = found == value;
             entry.push_back(
                 {name, (found ? *found : "(missing)") + (right ? "" : " (expected " + value + ")"), right});
         }
     } else {
-        const bool there = KeyExists(installation.uninstallKey);
+        const bool there = KeyExists(HKEY_LOCAL_MACHINE, installation.uninstallKey);
         entry.push_back({"(none before Finish)", there ? "the key is there" : "", !there});
     }
 
     auto& log =
         report.sections.emplace_back("install log " + installation.log, std::vector<Finding>{}).second;
-    const std::optional<std::string> text = FileBytes(installation.log);
+    const std::optional<std::string> text = ReadText(installation.log);
     if (!text) {
         log.push_back({installation.log, "missing", false});
         return report;
@@ -326,7 +271,8 @@ Report CheckAbsent(const Installation& installation, const std::string& inUse) {
         absent(shortcut.path, Exists(shortcut.path));
     if (!installation.group.empty()) absent(installation.group, Exists(installation.group));
     absent(installation.log, Exists(installation.log));
-    absent("HKEY_LOCAL_MACHINE\\" + installation.uninstallKey, KeyExists(installation.uninstallKey));
+    absent("HKEY_LOCAL_MACHINE\\" + installation.uninstallKey,
+           KeyExists(HKEY_LOCAL_MACHINE, installation.uninstallKey));
     return report;
 }
 
@@ -341,7 +287,7 @@ void RemoveInstallation(const Installation& installation) {
     // Only our own scheduled deletions go; whatever else is scheduled stays.
     std::string kept;
     bool ours = false;
-    for (const auto& [source, destination] : PendingRenames()) {
+    for (const auto& [source, destination] : test::PendingFileRenames()) {
         const bool mine =
             std::any_of(installation.files.begin(), installation.files.end(),
                         [&](const Installation::File& f) { return source == "\\??\\" + f.path; });
@@ -352,7 +298,7 @@ void RemoveInstallation(const Installation& installation) {
     if (!ours ||
         RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManager, 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS)
         return;
-    const std::unique_ptr<std::remove_pointer_t<HKEY>, decltype(&RegCloseKey)> key(opened, &RegCloseKey);
+    const UniqueKey key(opened);
     if (kept.empty())
         RegDeleteValueA(key.get(), kPendingRenames);
     else

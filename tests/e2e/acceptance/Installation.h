@@ -8,14 +8,9 @@
 #include <vector>
 
 #include "install/package/InstallData.h"
+#include "tests/support/ShellLinkReader.h"
 
 namespace ss::e2e {
-
-struct ShortcutFields {
-    std::string target, arguments, description, iconFile;
-    int iconIndex = 0;
-    friend bool operator==(const ShortcutFields&, const ShortcutFields&) = default;
-};
 
 struct Installation {
     struct File {
@@ -25,7 +20,7 @@ struct Installation {
     };
     struct Shortcut {
         std::string path;
-        ShortcutFields fields;
+        test::ShortcutFields fields;
         // The home page: only the description is compared. The shell-link object takes its address for a
         // file path, and Wine's makes it absolute against the current folder of the setup program.
         bool toAddress = false;

@@ -18,7 +18,9 @@
 #include "install/package/PackageReaders.h"
 #include "install/run/TimerResolution.h"
 #include "platform/core/Stream.h"
-#include "tests/e2e/installrun/WizardRun.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SetupProgram.h"
+#include "tests/support/WizardRun.h"
 
 using namespace ss;
 
@@ -55,7 +57,7 @@ void WriteDataFile(const std::string& path, int64_t size, unsigned seed) {
 
 // Installs a package of `size` bytes in four files through the wizard, from the start question to Finish.
 e2e::MeasuredInstall InstallPackage(int64_t size) {
-    e2e::TempFolder folder("bench");
+    const test::ScratchFolder folder("bench");
     PackageDescription description;
     description.header.Title = kTitle;
     for (int i = 1; i <= kFiles; ++i) {

@@ -6,34 +6,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "globe/UnitGlobe.h"
 #include "platform/system/ComApartment.h"
+#include "platform/system/Handles.h"
 #include "tests/driver/WindowQuery.h"
-#include "tests/e2e/installrun/WizardRun.h"
-#include "tests/win/installrun/LinkReader.h"
-#include "tools/packagewriter/PackageBytes.h"
+#include "tests/support/Files.h"
+#include "tests/support/Registry.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SetupProgram.h"
+#include "tests/support/ShellLinkReader.h"
+#include "tests/support/WindowText.h"
+#include "tests/support/WizardRun.h"
 
 using namespace ss;
-using installrun::LinkFields;
-using installrun::ReadLink;
+using namespace ss::test;
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string Text(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
 Lines LogLines(const std::string& path) {
-    const std::string text = Text(path);
+    const std::string text = FileText(path);
     Lines lines;
     for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(text.substr(start, end - start));
@@ -44,15 +38,6 @@ std::string Pattern(size_t size, unsigned seed) {
     std::string bytes(size, '\0');
     for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 251 + seed) & 0xFF);
     return bytes;
-}
-
-std::string RegistryText(const std::string& key, const char* name) {
-    char value[1024] = {};
-    DWORD size = sizeof value;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, RRF_RT_REG_SZ, nullptr, value, &size) !=
-        ERROR_SUCCESS)
-        return "(missing)";
-    return value;
 }
 
 struct WindowSearch {
@@ -66,7 +51,7 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
     if (process != search.except && IsWindowVisible(window) &&
-        ui::WindowText(window).find(search.text) != std::string::npos)
+        WindowText(window).find(search.text) != std::string::npos)
         search.found.push_back(window);
     return TRUE;
 }
@@ -132,7 +117,7 @@ protected:
 
     ComApartment apartment_;
     std::string title_, system_, group_, desktopLink_;
-    e2e::TempFolder scratch_{"installrun"};
+    ScratchFolder scratch_{"installrun"};
     int setups_ = 0;
     ui::Driver driver_;
 };
@@ -164,7 +149,7 @@ TEST_F(FullInstall, FromTheStartQuestionToFinishWithEverySwitchOn) {
     const std::vector<HWND> explorer = OtherWindowsShowing(title_, driver_.ProcessId());
     EXPECT_EQ(explorer.size(), 1u);
     for (HWND window : explorer) {
-        EXPECT_EQ(ui::ClassName(window), "ExplorerWClass");
+        EXPECT_EQ(ClassName(window), "ExplorerWClass");
         PostMessageA(window, WM_CLOSE, 0, 0);
     }
     EXPECT_EQ(e2e::Finish(driver_, h, false), 0u);
@@ -172,28 +157,29 @@ TEST_F(FullInstall, FromTheStartQuestionToFinishWithEverySwitchOn) {
     const std::string scr = System(title_ + ".scr"), exe = System(title_ + ".exe"),
                       dat = System(title_ + ".dat"), icon = System(title_ + ".ico"),
                       readme = System("readme.txt");
-    EXPECT_EQ(Text(scr), Pattern(40000, 1));
-    EXPECT_EQ(Text(dat), Pattern(16385, 2));
-    EXPECT_EQ(Text(exe), Pattern(40000, 1));
-    EXPECT_EQ(Text(readme), "After\r\n");
-    EXPECT_EQ(Text(icon), Pattern(766, 3));
+    EXPECT_EQ(FileText(scr), Pattern(40000, 1));
+    EXPECT_EQ(FileText(dat), Pattern(16385, 2));
+    EXPECT_EQ(FileText(exe), Pattern(40000, 1));
+    EXPECT_EQ(FileText(readme), "After\r\n");
+    EXPECT_EQ(FileText(icon), Pattern(766, 3));
     EXPECT_EQ(LogLines(System(title_ + ".log")),
               (Lines{scr, dat, exe, Group(title_ + " on the Web.lnk"), Group("Run " + title_ + ".lnk"),
                      Group("Configure " + title_ + ".lnk"), Group("Uninstall " + title_ + ".lnk"), readme,
                      Group("Uninstall Readme.lnk"), "folder", group_, icon, desktopLink_}));
 
-    const std::vector<std::pair<std::string, LinkFields>> links = {
+    const std::vector<std::pair<std::string, ShortcutFields>> links = {
         {Group("Run " + title_ + ".lnk"), {scr, "/s", "Run Screensaver", scr, 0}},
         {Group("Configure " + title_ + ".lnk"), {exe, "/C", "Configure Screensaver", exe, 2}},
         {Group("Uninstall " + title_ + ".lnk"), {exe, "/U", "Uninstall Screensaver", exe, 1}},
         {Group("Uninstall Readme.lnk"), {readme, "", "Readme", readme, 0}},
         {desktopLink_, {exe, "/S", "Run Screensaver", icon, 0}},
     };
-    for (const auto& [file, fields] : links) EXPECT_EQ(ReadLink(file), fields) << file;
-    EXPECT_EQ(ReadLink(Group(title_ + " on the Web.lnk")).description, "on the web");
+    for (const auto& [file, fields] : links) EXPECT_EQ(ReadShortcut(file), fields) << file;
+    const std::optional<ShortcutFields> web = ReadShortcut(Group(title_ + " on the Web.lnk"));
+    EXPECT_EQ(web.value_or(ShortcutFields{}).description, "on the web");
 
-    EXPECT_EQ(RegistryText(UninstallKey(), "DisplayName"), title_);
-    EXPECT_EQ(RegistryText(UninstallKey(), "UninstallString"), "\"" + scr + "\" u");
+    EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, UninstallKey(), "DisplayName"), title_);
+    EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, UninstallKey(), "UninstallString"), "\"" + scr + "\" u");
     // Start-up removed its documents again.
     EXPECT_TRUE(std::filesystem::is_empty(Temp()));
 }
@@ -214,9 +200,8 @@ TEST_F(BusyInstall, SecondInstallSkipsTheRunningScreensaverAndReplacesTheRest) {
     RegDeleteKeyA(HKEY_LOCAL_MACHINE, UninstallKey().c_str());
 
     const std::string scr = System(title_ + ".scr");
-    std::unique_ptr<void, decltype(&CloseHandle)> running(
-        CreateFileA(scr.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), &CloseHandle);
-    ASSERT_NE(running.get(), INVALID_HANDLE_VALUE);
+    UniqueFile running(CreateFileA(scr.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(running);
     PackageDescription second = Description();
     second.files = {{title_ + ".scr", PackageContent::Bytes("new screensaver")},
                     {title_ + ".dat", PackageContent::Bytes("new data")}};
@@ -226,10 +211,10 @@ TEST_F(BusyInstall, SecondInstallSkipsTheRunningScreensaverAndReplacesTheRest) {
     EXPECT_EQ(e2e::Finish(driver_, second.header, false), 0u);
     running.reset();
 
-    EXPECT_EQ(Text(scr), Pattern(40000, 1));
-    EXPECT_EQ(Text(System(title_ + ".dat")), "new data");
+    EXPECT_EQ(FileText(scr), Pattern(40000, 1));
+    EXPECT_EQ(FileText(System(title_ + ".dat")), "new data");
     EXPECT_EQ(LogLines(System(title_ + ".log")), (Lines{System(title_ + ".dat"), System(title_ + ".exe")}));
-    EXPECT_EQ(RegistryText(UninstallKey(), "DisplayName"), title_);
+    EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, UninstallKey(), "DisplayName"), title_);
 }
 
 class NoLogInstall : public InstallE2E {

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/system/Handles.h"
+
 BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) {
     if (reason != DLL_PROCESS_ATTACH) return TRUE;
     char folder[MAX_PATH];
@@ -17,7 +19,8 @@ BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved) {
     // The loader passes a non-null `reserved` for the static loads of process start.
     const std::string mark = std::string(folder) + "\\" + file.substr(file.find_last_of('\\') + 1) +
                              (reserved ? ".static" : ".dynamic");
-    const HANDLE handle = CreateFileA(mark.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    // The file's name is the mark: it is made and closed again.
+    const ss::UniqueFile made(
+        CreateFileA(mark.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
     return TRUE;
 }

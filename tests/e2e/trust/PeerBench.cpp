@@ -21,7 +21,8 @@
 #include "globe/UnitGlobe.h"
 #include "tests/driver/Process.h"
 #include "tests/driver/WindowQuery.h"
-#include "tests/e2e/installrun/WizardRun.h"
+#include "tests/support/SetupProgram.h"
+#include "tests/support/WizardRun.h"
 
 using namespace ss;
 namespace fs = std::filesystem;

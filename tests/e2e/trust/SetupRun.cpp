@@ -4,6 +4,7 @@
 
 #include "tests/driver/Process.h"
 #include "tests/driver/WindowQuery.h"
+#include "tests/support/WindowText.h"
 
 namespace ss::test {
 
@@ -27,18 +28,12 @@ RunResult RunDeclining(const std::string& program, const std::string& tempDir,
             return result;
         }
         for (HWND window : ui::VisibleTopLevelWindows(process.Id())) {
-            const std::string caption = ui::WindowText(window);
+            const std::string caption = WindowText(window);
             if (std::find(result.windows.begin(), result.windows.end(), caption) == result.windows.end())
                 result.windows.push_back(caption);
             PostMessageA(window, WM_CLOSE, 0, 0);
         }
     }
-}
-
-std::string WindowsPath(const std::string& unixPath) {
-    std::string path = "Z:" + unixPath;
-    std::replace(path.begin(), path.end(), '/', '\\');
-    return path;
 }
 
 } // namespace ss::test

@@ -21,7 +21,4 @@ RunResult RunDeclining(const std::string& program, const std::string& tempDir,
                        std::vector<std::pair<std::string, std::string>> environment = {},
                        std::chrono::milliseconds timeout = std::chrono::seconds(20));
 
-// "Z:" + the Unix path with backslashes: how Wine names a file of the build tree.
-std::string WindowsPath(const std::string& unixPath);
-
 } // namespace ss::test

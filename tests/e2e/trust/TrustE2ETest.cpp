@@ -11,18 +11,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <fstream>
 #include <iostream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 #include "globe/UnitGlobe.h"
-#include "tests/e2e/installrun/WizardRun.h"
 #include "tests/e2e/trust/DecoyNames.h"
 #include "tests/e2e/trust/FileTree.h"
 #include "tests/e2e/trust/SetupRun.h"
 #include "tests/e2e/trust/TrustSamples.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/Files.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/SetupProgram.h"
+#include "tests/support/WizardRun.h"
 
 using namespace ss;
 using namespace ss::test;
@@ -30,8 +32,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kInstallExe = WindowsPath(SS_INSTALL_EXE);
-const std::string kTrustBin = WindowsPath(SS_TRUST_BIN);
+const std::string kInstallExe = e2e::InstallExePath();
+const std::string kTrustBin = WindowsPathOf(SS_TRUST_BIN);
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -91,39 +93,17 @@ std::vector<std::string> ImportedDlls(const std::string& program) {
     return names;
 }
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The names of the files in a folder, with their contents.
-std::map<std::string, std::string> FolderContents(const fs::path& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& entry : fs::directory_iterator(folder))
-        contents[entry.path().filename().string()] = FileText(entry.path());
-    return contents;
-}
-
 // A work folder of its own: `setup` for the programs, `temp` as their temporary folder.
 class TrustRun : public testing::Test {
 protected:
     void SetUp() override {
-        char temp[MAX_PATH];
-        GetTempPathA(MAX_PATH, temp);
-        work_ = fs::path(temp) / ("ss-trust-" + std::to_string(GetCurrentProcessId()));
-        fs::remove_all(work_);
         fs::create_directories(Setups());
         fs::create_directories(Temp());
     }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(work_, ignored);
-    }
 
-    fs::path Setups() const { return work_ / "setup"; }
-    fs::path Temp() const { return work_ / "temp"; }
+    fs::path Work() const { return work_.Path(); }
+    fs::path Setups() const { return Work() / "setup"; }
+    fs::path Temp() const { return Work() / "temp"; }
 
     std::string WriteSetup(const std::string& name, const std::vector<uint8_t>& bytes) const {
         const fs::path path = Setups() / name;
@@ -136,7 +116,7 @@ protected:
     FileTree Snapshot() const {
         char templates[MAX_PATH] = {};
         SHGetFolderPathA(nullptr, CSIDL_TEMPLATES, nullptr, SHGFP_TYPE_CURRENT, templates);
-        return SnapshotFiles({"C:\\", work_}, {Temp(), templates});
+        return SnapshotFiles({"C:\\", Work()}, {Temp(), templates});
     }
 
     RunResult Run(const std::string& program,
@@ -144,7 +124,7 @@ protected:
         return RunDeclining(program, Temp().string(), std::move(environment));
     }
 
-    fs::path work_;
+    ScratchFolder work_{"trust"};
 };
 
 std::vector<uint8_t> Stub() {
@@ -166,7 +146,7 @@ TEST_F(TrustRun, SoundPackageWritesOnlyItsDocumentsToTheTemporaryFolder) {
         {"trust-before.txt", "Before installing.\r\n"},
         {"trust-after.txt", "After installing.\r\n"},
     };
-    EXPECT_EQ(FolderContents(Temp()), expected);
+    EXPECT_EQ(ListFolder(Temp().string()), expected);
 }
 
 TEST_F(TrustRun, DamagedPackageIsReportedAndWritesNothingAtAll) {
@@ -197,7 +177,7 @@ TEST(Imports, InstallImportsOnlyKnownDlls) {
 }
 
 TEST_F(TrustRun, DllsPlantedBesideTheSetupProgramAreNeverLoaded) {
-    const fs::path marks = work_ / "marks";
+    const fs::path marks = Work() / "marks";
     fs::create_directories(marks);
     for (const char* name : kDecoyNames)
         fs::copy_file(fs::path(kTrustBin) / "decoys" / name, Setups() / name);
@@ -251,7 +231,7 @@ TEST_F(TrustRun, SignedSetupStartsAndExtractsLikeTheUnsigned) {
         fs::remove_all(Temp());
         fs::create_directories(Temp());
         const FileTree before = Snapshot();
-        Outcome o{Run((fs::path(folder) / name).string()), FolderContents(Temp()), {}};
+        Outcome o{Run((fs::path(folder) / name).string()), ListFolder(Temp().string()), {}};
         o.changes = Differences(before, Snapshot());
         return o;
     };
@@ -281,7 +261,7 @@ TEST_F(TrustRun, SignedSetupInstallsLikeTheUnsigned) {
     // changed: they are compared by name (the installation run's own tests read them back).
     const auto digest = [](const fs::path& path) {
         if (Lower(path.extension().string()) == ".lnk") return std::string("shortcut");
-        const std::string content = FileText(path);
+        const std::string content = FileText(path.string());
         return std::to_string(content.size()) + " bytes, hash " +
                std::to_string(std::hash<std::string>{}(content));
     };

@@ -4,7 +4,7 @@
 
 #include "graphics/AlbumFile.h"
 #include "platform/core/Stream.h"
-#include "tests/host/jpeg/JpegTestEncoder.h"
+#include "tests/support/JpegTestEncoder.h"
 
 using namespace ss;
 

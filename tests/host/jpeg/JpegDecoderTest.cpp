@@ -6,7 +6,7 @@
 #include <jerror.h>
 
 #include "platform/jpeg/JpegDecoder.h"
-#include "tests/host/jpeg/JpegTestEncoder.h"
+#include "tests/support/JpegTestEncoder.h"
 
 using namespace ss;
 using ss::test::EncodeJpeg;

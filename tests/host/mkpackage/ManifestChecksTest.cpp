@@ -14,19 +14,14 @@ class ManifestChecks : public test::MkpackageFolder {
 protected:
     void SetUp() override {
         MkpackageFolder::SetUp();
-        Write("saver.ico", Read(SS_SOURCE_ROOT "/examples/saver/icons/saver.ico"));
-        Write("back.jpg", Read(SS_SOURCE_ROOT "/examples/demo-setup/Background.jpg"));
+        Write("saver.ico", test::FileText(SS_SOURCE_ROOT "/examples/saver/icons/saver.ico"));
+        Write("back.jpg", test::FileText(SS_SOURCE_ROOT "/examples/demo-setup/Background.jpg"));
         Write("bad.ico", "ICON");
         Write("cut.ico", std::string("\0\0\1\0\2\0", 6) + std::string(16, '\0'));
         Write("bad.jpg", "JPEG");
         Write("before.txt", "before");
         Write("other/BEFORE.TXT", "yet another before");
         Write("stub.exe", std::string(300, 'M'));
-    }
-
-    std::string Read(const std::string& path) const {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     // The findings of a manifest; every install file it names is made first.

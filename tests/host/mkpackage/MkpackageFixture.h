@@ -3,14 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "tests/support/Files.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/mkpackage/Manifest.h"
 
 namespace ss::test {
@@ -18,25 +20,17 @@ namespace ss::test {
 class MkpackageFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("ss-mkpackage-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
+        folder_.emplace("mkpackage");
+        dir_ = folder_->Path();
         std::filesystem::create_directories(dir_ / "out");
     }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    void TearDown() override { folder_.reset(); }
 
-    void Write(const std::string& name, const std::string& content) const {
-        std::filesystem::create_directories((dir_ / name).parent_path());
-        std::ofstream(dir_ / name, std::ios::binary) << content;
-    }
+    void Write(const std::string& name, const std::string& content) const { WriteTextFile(Path(name), content); }
     void Write(const std::string& name, const std::vector<uint8_t>& content) const {
         Write(name, std::string(content.begin(), content.end()));
     }
-    std::string Read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Read(const std::string& name) const { return FileText(Path(name)); }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
     // A path in single quotes for the shell.
     std::string Arg(const std::string& name) const { return "'" + Path(name) + "'"; }
@@ -63,6 +57,7 @@ protected:
         return names;
     }
 
+    std::optional<ScratchFolder> folder_;
     std::filesystem::path dir_;
 };
 

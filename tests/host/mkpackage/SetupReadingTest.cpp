@@ -4,7 +4,7 @@
 
 #include "install/package/PackageTrailer.h"
 #include "tests/host/mkpackage/MkpackageFixture.h"
-#include "tests/host/sweep/PeImage.h"
+#include "tests/support/PeImage.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;

@@ -7,12 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
-#include "tests/host/package/PackageSamples.h"
+#include "tests/support/Files.h"
+#include "tests/support/PackageSamples.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;
@@ -29,23 +30,12 @@ std::vector<uint8_t> Hex(const char* text) {
     return bytes;
 }
 
-std::string FileText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-class TempFolder : public ::testing::Test {
+// Files of a test's own.
+class OnDisk : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("ss-package-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Path(const std::string& name) const { return folder_ / name; }
 
-    fs::path dir_;
+    ScratchFolder folder_{"package"};
 };
 
 } // namespace
@@ -197,7 +187,7 @@ TEST(PackageLayout, DocumentPresenceFollowsTheNamesAndThePictureSwitch) {
     EXPECT_EQ(ReadPackageString(s), "My Saver.scr");
 }
 
-TEST_F(TempFolder, DocumentsExtractInRecordOrderAndLeaveTheStreamAtTheFirstInstallFile) {
+TEST_F(OnDisk, DocumentsExtractInRecordOrderAndLeaveTheStreamAtTheFirstInstallFile) {
     const PackageDescription d = FullPackage();
     MemoryStream s(BuildSetup(Stub(), d));
     s.SetPosition(LocatePackage(s)->offset);
@@ -216,7 +206,7 @@ TEST_F(TempFolder, DocumentsExtractInRecordOrderAndLeaveTheStreamAtTheFirstInsta
     EXPECT_EQ(ReadPackageString(s), "My Saver.scr");
 }
 
-TEST_F(TempFolder, ExtractCopiesExactlyTheRecordAndReplacesAnOlderLongerFile) {
+TEST_F(OnDisk, ExtractCopiesExactlyTheRecordAndReplacesAnOlderLongerFile) {
     std::string content(40000, '\0');
     for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>(i * 7 + i / 256);
     PackageBytes b;
@@ -228,7 +218,7 @@ TEST_F(TempFolder, ExtractCopiesExactlyTheRecordAndReplacesAnOlderLongerFile) {
     EXPECT_EQ(ReadPackageInt(s), 7);
 }
 
-TEST_F(TempFolder, ExtractOfSizeZeroMakesAnEmptyFileAndReadsOnlyTheSize) {
+TEST_F(OnDisk, ExtractOfSizeZeroMakesAnEmptyFileAndReadsOnlyTheSize) {
     PackageBytes b;
     b.Record("").Int(7);
     MemoryStream s(b.Data());
@@ -238,7 +228,7 @@ TEST_F(TempFolder, ExtractOfSizeZeroMakesAnEmptyFileAndReadsOnlyTheSize) {
     EXPECT_EQ(ReadPackageInt(s), 7);
 }
 
-TEST_F(TempFolder, ExtractFailuresCarryTheFrameworkTexts) {
+TEST_F(OnDisk, ExtractFailuresCarryTheFrameworkTexts) {
     {
         // Cut short: the chunks that arrived stay on disk.
         PackageBytes b;
@@ -368,7 +358,7 @@ TEST(PackageWriter, StoredWordsStandInPlaceOfThePlainOnesAndMustAgreeWithTheHead
     }
 }
 
-TEST_F(TempFolder, SetupProgramFromFilesEqualsTheOneBuiltInMemory) {
+TEST_F(OnDisk, SetupProgramFromFilesEqualsTheOneBuiltInMemory) {
     std::string big(70000, 'q');
     std::ofstream(Path("stub.exe"), std::ios::binary).write(reinterpret_cast<const char*>(Stub().data()), 37);
     std::ofstream(Path("license.txt"), std::ios::binary) << big;

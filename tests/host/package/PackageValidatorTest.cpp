@@ -7,7 +7,7 @@
 #include "install/package/PackageNames.h"
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageValidator.h"
-#include "tests/host/package/PackageSamples.h"
+#include "tests/support/PackageSamples.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;

@@ -9,8 +9,8 @@
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageTrailer.h"
 #include "tests/host/sweep/AllocationWatch.h"
-#include "tests/host/sweep/PackageExamination.h"
-#include "tests/host/sweep/PeImage.h"
+#include "tests/support/PackageExamination.h"
+#include "tests/support/PeImage.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;

@@ -8,7 +8,7 @@
 #include "install/package/PackageValidator.h"
 #include "install/package/SignedFile.h"
 #include "platform/core/Stream.h"
-#include "tests/host/sweep/PeImage.h"
+#include "tests/support/PeImage.h"
 #include "tools/packagewriter/PackageWriter.h"
 
 using namespace ss;

@@ -4,10 +4,10 @@
 #include "graphics/UnitPHOGraphic.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/X87Precision.h"
-#include "tests/host/jpeg/JpegTestEncoder.h"
+#include "tests/support/JpegTestEncoder.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/TestSurface.h"
 #include "tests/win/background/CountingBackground.h"
-#include "tests/win/graphics/TestFiles.h"
-#include "tests/win/graphics/TestSurface.h"
 
 using namespace ss;
 using namespace ss::test;

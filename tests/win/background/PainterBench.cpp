@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "background/UnitBackground.h"
-#include "platform/graphics/GdiHandle.h"
+#include "platform/system/Handles.h"
 #include "platform/system/X87Precision.h"
+#include "tests/support/TestSurface.h"
 #include "tests/win/background/CountingBackground.h"
 
 using namespace ss;
 using ss::test::CountingBackground;
+using ss::test::TestSurface;
 
 namespace {
 
@@ -49,14 +51,8 @@ void Measure(const char* where, HDC dc) {
 }
 
 void MeasureDib() {
-    UniqueDC dc(CreateCompatibleDC(nullptr));
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    UniqueBitmap dib(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const HGDIOBJ original = SelectObject(dc.get(), dib.get());
-    Measure("32-bit DIB", dc.get());
-    SelectObject(dc.get(), original);
+    const TestSurface dib(kWidth, kHeight);
+    Measure("32-bit DIB", dib.dc());
 }
 
 void MeasureWindow() {
@@ -64,9 +60,10 @@ void MeasureWindow() {
                                         nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     if (!window)
         return;
-    const HDC dc = GetDC(window);
-    Measure("window on the screen", dc);
-    ReleaseDC(window, dc);
+    {
+        const WindowDC screen(window);
+        Measure("window on the screen", screen.dc());
+    }
     DestroyWindow(window);
 }
 

@@ -15,12 +15,13 @@
 #include "platform/theme/ThemeEngine.h"
 #include "platform/theme/ThemeForm.h"
 #include "platform/ui/Application.h"
-#include "tests/host/jpeg/JpegTestEncoder.h"
-#include "tests/win/ui/UiTestSupport.h"
+#include "tests/support/BoxWatcher.h"
+#include "tests/support/JpegTestEncoder.h"
+#include "tests/support/PixelSurface.h"
 
 using namespace ss;
-using ss::ui::test::BoxWatcher;
-using ss::ui::test::PixelSurface;
+using ss::test::BoxWatcher;
+using ss::test::PixelSurface;
 
 namespace {
 
@@ -93,7 +94,7 @@ protected:
         RedrawWindow(bk.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         app.ProcessMessages();
         auto surface = std::make_unique<PixelSurface>(bk.ClientWidth(), bk.ClientHeight());
-        ui::test::Capture(bk.Handle(), *surface);
+        ss::test::Capture(bk.Handle(), *surface);
         return surface;
     }
 

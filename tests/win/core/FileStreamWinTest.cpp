@@ -4,13 +4,13 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Stream.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace ss;
 
 TEST(FileStreamWin, ExclusiveTargetCannotBeOpenedTwice) {
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string path = std::string(temp) + "ss_filestream_test.bin";
+    const test::ScratchFolder folder("filestream");
+    const std::string path = folder / "target.bin";
     {
         FileStream target(path, FileMode::CreateExclusive);
         target.WriteBuffer("abc", 3);
@@ -21,5 +21,4 @@ TEST(FileStreamWin, ExclusiveTargetCannotBeOpenedTwice) {
     char buf[3];
     reader.ReadBuffer(buf, 3);
     EXPECT_EQ(std::string(buf, 3), "abc");
-    DeleteFileA(path.c_str());
 }

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "globe/UnitGlobe.h"
-#include "tests/win/globe/ScratchFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/ScratchFolder.h"
+
+using ss::test::ScratchFolder;
+using ss::test::WriteTextFile;
 
 namespace {
 
@@ -19,14 +23,14 @@ TEST(FileFound, DirectoriesCount) {
 
 TEST(FileFound, PatternIsTrueExactlyWhenAnEntryMatches) {
     ScratchFolder folder("filefound");
-    folder.WriteFile("notes.txt");
+    WriteTextFile(folder / "notes.txt");
     EXPECT_FALSE(ss::FileFound(folder.Path() + "\\*.jpg"));
     EXPECT_FALSE(ss::FileFound(folder.Path() + "\\missing\\*.txt"));
     EXPECT_TRUE(ss::FileFound(folder.Path() + "\\*.txt"));
     EXPECT_TRUE(ss::FileFound(folder.Path() + "\\note?.txt"));
     EXPECT_FALSE(ss::FileFound(folder.Path() + "\\notes.txt\\x"));
 
-    folder.WriteFile("back.jpg");
+    WriteTextFile(folder / "back.jpg");
     EXPECT_TRUE(ss::FileFound(folder.Path() + "\\*.jpg"));
     EXPECT_TRUE(ss::FileFound(folder.Path() + "\\back.jpg"));
 }

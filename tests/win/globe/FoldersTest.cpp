@@ -7,16 +7,18 @@
 #include <optional>
 
 #include "globe/UnitGlobe.h"
+#include "platform/system/Handles.h"
 
 namespace {
 
 std::string KnownFolder(REFKNOWNFOLDERID id) {
     PWSTR wide = nullptr;
-    if (FAILED(SHGetKnownFolderPath(id, 0, nullptr, &wide)))
+    const HRESULT found = SHGetKnownFolderPath(id, 0, nullptr, &wide);
+    const ss::CoTaskMemory<wchar_t> owned(wide); // given even when the call fails
+    if (FAILED(found))
         return {};
     char path[MAX_PATH] = {};
     WideCharToMultiByte(CP_ACP, 0, wide, -1, path, MAX_PATH, nullptr, nullptr);
-    CoTaskMemFree(wide);
     return path;
 }
 

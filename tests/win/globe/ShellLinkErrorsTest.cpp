@@ -11,7 +11,7 @@
 #include "globe/UnitGlobe.h"
 #include "platform/core/Exception.h"
 #include "platform/system/ComApartment.h"
-#include "tests/win/globe/ScratchFolder.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ const std::vector<std::pair<const char*, std::function<void(const std::string&)>
 class ShellLinkErrors : public testing::Test {
   protected:
     ss::ComApartment apartment_;
-    ScratchFolder folder_{"linkerrors"};
+    ss::test::ScratchFolder folder_{"linkerrors"};
 };
 
 TEST_F(ShellLinkErrors, ObjectWithoutTheInterfacesRaisesInterfaceNotSupported) {

@@ -1,27 +1,28 @@
 #include <windows.h>
 
 #include <shlobj.h>
-#include <wrl/client.h>
 
 #include <gtest/gtest.h>
 
 #include "globe/UnitGlobe.h"
 #include "platform/system/ComApartment.h"
 #include "platform/system/DllSearch.h"
+#include "platform/system/Handles.h"
+#include "tests/support/Files.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/ShellLinkReader.h"
-#include "tests/win/globe/ScratchFolder.h"
+
+using ss::ComPtr;
+using ss::test::ScratchFolder;
+using ss::test::ShellLinkFields;
+using ss::test::WriteTextFile;
 
 namespace {
 
-using Microsoft::WRL::ComPtr;
-
-using LinkFields = testsupport::ShellLinkFields;
-
-// Reads a shortcut back through the shell's own object.
-LinkFields ReadLink(const std::string& linkFile) {
-    const auto read = testsupport::ReadShellLink(linkFile);
+ShellLinkFields ReadLink(const std::string& linkFile) {
+    const auto read = ss::test::ReadShellLink(linkFile);
     EXPECT_TRUE(read) << linkFile;
-    return read.value_or(LinkFields{});
+    return read.value_or(ShellLinkFields{});
 }
 
 // What the shell-link object itself makes of a target; a URL is not a file path to it.
@@ -45,10 +46,10 @@ class ShellLinks : public testing::Test {
 
 TEST_F(ShellLinks, ProgramLinkHoldsTargetFolderArgumentsDescriptionAndIcon) {
     const std::string target = folder_ / "My Saver.scr";
-    folder_.WriteFile("My Saver.scr");
+    WriteTextFile(folder_ / "My Saver.scr");
     EXPECT_TRUE(ss::CreateLink(target, "/c", folder_ / "Configure.lnk", "Configure My Saver", 2));
 
-    const LinkFields link = ReadLink(folder_ / "Configure.lnk");
+    const ShellLinkFields link = ReadLink(folder_ / "Configure.lnk");
     EXPECT_EQ(link.path, target);
     EXPECT_EQ(link.arguments, "/c");
     EXPECT_EQ(link.workingDirectory, folder_.Path() + "\\");
@@ -60,11 +61,11 @@ TEST_F(ShellLinks, ProgramLinkHoldsTargetFolderArgumentsDescriptionAndIcon) {
 TEST_F(ShellLinks, LinkWithIconUsesTheFirstIconOfTheIconFile) {
     const std::string target = folder_ / "My Saver.scr";
     const std::string icon = folder_ / "My Saver.ico";
-    folder_.WriteFile("My Saver.scr");
-    folder_.WriteFile("My Saver.ico");
+    WriteTextFile(folder_ / "My Saver.scr");
+    WriteTextFile(folder_ / "My Saver.ico");
     EXPECT_TRUE(ss::CreateLinkWithIcon(target, "/s", folder_ / "Run.lnk", "Run My Saver", icon));
 
-    const LinkFields link = ReadLink(folder_ / "Run.lnk");
+    const ShellLinkFields link = ReadLink(folder_ / "Run.lnk");
     EXPECT_EQ(link.path, target);
     EXPECT_EQ(link.arguments, "/s");
     EXPECT_EQ(link.workingDirectory, folder_.Path() + "\\");
@@ -75,10 +76,10 @@ TEST_F(ShellLinks, LinkWithIconUsesTheFirstIconOfTheIconFile) {
 
 TEST_F(ShellLinks, EmptyArgumentsStillGiveTheTargetFolder) {
     const std::string target = folder_ / "readme.txt";
-    folder_.WriteFile("readme.txt");
+    WriteTextFile(folder_ / "readme.txt");
     EXPECT_TRUE(ss::CreateLink(target, "", folder_ / "Readme.lnk", "Readme", 0));
 
-    const LinkFields link = ReadLink(folder_ / "Readme.lnk");
+    const ShellLinkFields link = ReadLink(folder_ / "Readme.lnk");
     EXPECT_EQ(link.arguments, "");
     EXPECT_EQ(link.workingDirectory, folder_.Path() + "\\");
 }
@@ -95,7 +96,7 @@ TEST_F(ShellLinks, UrlLinkLeavesFolderArgumentsAndIconAtTheirDefaults) {
     const std::string url = "http://www.example.com/saver";
     EXPECT_TRUE(ss::CreateUrlLink(url, folder_ / "Home Page.lnk", "Home page"));
 
-    const LinkFields link = ReadLink(folder_ / "Home Page.lnk");
+    const ShellLinkFields link = ReadLink(folder_ / "Home Page.lnk");
     EXPECT_EQ(link.path, ShellsOwnPath(url));
     EXPECT_EQ(link.description, "Home page");
     EXPECT_EQ(link.arguments, "");
@@ -106,7 +107,7 @@ TEST_F(ShellLinks, UrlLinkLeavesFolderArgumentsAndIconAtTheirDefaults) {
 
 TEST_F(ShellLinks, LinkInAMissingFolderWritesNothingAndSucceeds) {
     const std::string target = folder_ / "My Saver.scr";
-    folder_.WriteFile("My Saver.scr");
+    WriteTextFile(folder_ / "My Saver.scr");
     const std::string missing = folder_ / "No Such Group";
 
     EXPECT_TRUE(ss::CreateLink(target, "", missing + "\\Run.lnk", "Run", 0));

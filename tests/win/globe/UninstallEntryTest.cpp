@@ -7,34 +7,17 @@
 
 #include "globe/UnitGlobe.h"
 #include "platform/core/Exception.h"
+#include "platform/system/Handles.h"
+#include "tests/support/Registry.h"
 #include "tests/win/globe/ImportHook.h"
+
+using ss::test::KeyExists;
+using ss::test::ReadRegistryValue;
 
 namespace {
 
 const std::string kList = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
-struct StringValue {
-    DWORD type;
-    std::string bytes; // as stored, terminator included
-};
-
-std::optional<StringValue> ReadValue(const std::string& key, const char* name) {
-    char data[1024];
-    DWORD size = sizeof data;
-    DWORD type = 0;
-    if (RegGetValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, RRF_RT_ANY | RRF_NOEXPAND, &type, data, &size) !=
-        ERROR_SUCCESS)
-        return std::nullopt;
-    return StringValue{type, std::string(data, size)};
-}
-
-bool KeyExists(const std::string& key) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_READ, &opened) != ERROR_SUCCESS)
-        return false;
-    RegCloseKey(opened);
-    return true;
-}
 
 void SetString(const std::string& key, const char* name, const std::string& data) {
     ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, REG_SZ, data.c_str(),
@@ -61,7 +44,7 @@ TEST_F(UninstallEntry, WritesThreeStringsWithTheQuotedUninstallCommand) {
         {"DisplayName", "Ss Globe Saver"},
         {"UninstallString", "\"C:\\windows\\system32\\Ss Globe Saver.scr\" u"}};
     for (const auto& [name, data] : expected) {
-        const auto value = ReadValue(key, name.c_str());
+        const auto value = ReadRegistryValue(HKEY_LOCAL_MACHINE, key, name.c_str());
         ASSERT_TRUE(value) << name;
         EXPECT_EQ(value->type, static_cast<DWORD>(REG_SZ)) << name;
         EXPECT_EQ(value->bytes, data + '\0') << name;
@@ -75,40 +58,43 @@ TEST_F(UninstallEntry, SecondRunRewritesItsValuesAndLeavesOthersAlone) {
     SetString(key, "DisplayName", "Edited");
 
     ss::RegisterUninstall("Ss Globe Saver", "D:\\new");
-    EXPECT_EQ(ReadValue(key, "DisplayIcon")->bytes, std::string("D:\\new\\Ss Globe Saver.scr") + '\0');
-    EXPECT_EQ(ReadValue(key, "DisplayName")->bytes, std::string("Ss Globe Saver") + '\0');
-    EXPECT_EQ(ReadValue(key, "UninstallString")->bytes,
+    EXPECT_EQ(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "DisplayIcon")->bytes,
+              std::string("D:\\new\\Ss Globe Saver.scr") + '\0');
+    EXPECT_EQ(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "DisplayName")->bytes,
+              std::string("Ss Globe Saver") + '\0');
+    EXPECT_EQ(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "UninstallString")->bytes,
               std::string("\"D:\\new\\Ss Globe Saver.scr\" u") + '\0');
-    EXPECT_EQ(ReadValue(key, "Publisher")->bytes, std::string("Someone") + '\0');
+    EXPECT_EQ(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "Publisher")->bytes,
+              std::string("Someone") + '\0');
 }
 
 TEST_F(UninstallEntry, BackslashInTheTitleGoesOneKeyDeeper) {
     ss::RegisterUninstall("Ss Globe Group\\Saver", kSystemDir);
-    EXPECT_TRUE(ReadValue(kList + "\\Ss Globe Group\\Saver", "DisplayName"));
-    EXPECT_FALSE(ReadValue(kList + "\\Ss Globe Group", "DisplayName"));
+    EXPECT_TRUE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kList + "\\Ss Globe Group\\Saver", "DisplayName"));
+    EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kList + "\\Ss Globe Group", "DisplayName"));
 }
 
 // A title with an empty part would put the values on the list's own key, or on no key of its own.
 TEST_F(UninstallEntry, TitlesWithAnEmptyPartWriteNothing) {
     for (const char* title : {"", "\\", "Ss Globe Saver\\", "\\Ss Globe Saver", "Ss Globe Group\\\\Saver"}) {
         EXPECT_NO_THROW(ss::RegisterUninstall(title, kSystemDir)) << title;
-        EXPECT_FALSE(ReadValue(kList, "DisplayName")) << title;
-        EXPECT_FALSE(KeyExists(kList + "\\Ss Globe Saver")) << title;
-        EXPECT_FALSE(KeyExists(kList + "\\Ss Globe Group")) << title;
+        EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, kList, "DisplayName")) << title;
+        EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kList + "\\Ss Globe Saver")) << title;
+        EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kList + "\\Ss Globe Group")) << title;
     }
 }
 
 // A volatile key cannot have a lasting child: the entry's key cannot be created, like a key without
 // rights, and nothing is reported.
 TEST_F(UninstallEntry, KeyThatCannotBeCreatedIsSkippedSilently) {
-    HKEY volatileKey = nullptr;
+    HKEY created = nullptr;
     ASSERT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, (kList + "\\Ss Globe Volatile").c_str(), 0, nullptr,
-                              REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &volatileKey, nullptr),
+                              REG_OPTION_VOLATILE, KEY_ALL_ACCESS, nullptr, &created, nullptr),
               ERROR_SUCCESS);
-    RegCloseKey(volatileKey);
+    const ss::UniqueKey volatileKey(created);
 
     EXPECT_NO_THROW(ss::RegisterUninstall("Ss Globe Volatile\\Saver", kSystemDir));
-    EXPECT_FALSE(KeyExists(kList + "\\Ss Globe Volatile\\Saver"));
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kList + "\\Ss Globe Volatile\\Saver"));
 }
 
 // RegSetValueExA refuses "UninstallString"; the calls are watched through this program's imports.
@@ -150,9 +136,9 @@ TEST_F(UninstallEntry, ValueThatCannotBeWrittenRaisesAndTheKeyIsStillClosed) {
     EXPECT_EQ(FailingUninstallString::closes, 1);
 
     const std::string key = kList + "\\Ss Globe Saver";
-    EXPECT_TRUE(ReadValue(key, "DisplayIcon"));
-    EXPECT_TRUE(ReadValue(key, "DisplayName"));
-    EXPECT_FALSE(ReadValue(key, "UninstallString"));
+    EXPECT_TRUE(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "DisplayIcon"));
+    EXPECT_TRUE(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "DisplayName"));
+    EXPECT_FALSE(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "UninstallString"));
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 
 #include "platform/core/Stream.h"
 #include "platform/graphics/Bitmap.h"
-#include "tests/win/graphics/TestSurface.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/TestSurface.h"
 
 using namespace ss;
+using ss::test::TempPath;
 using ss::test::TestSurface;
 
 namespace {
@@ -20,12 +22,6 @@ std::vector<uint8_t> ResourceBytes(const char* name) {
     HRSRC info = FindResourceA(nullptr, name, MAKEINTRESOURCEA(10)); // RT_RCDATA
     const auto* data = static_cast<const uint8_t*>(LockResource(LoadResource(nullptr, info)));
     return {data, data + SizeofResource(nullptr, info)};
-}
-
-std::string TempPath(const char* name) {
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    return std::string(dir) + name;
 }
 
 // The bitmap drawn at its own size into a surface of that size, as two rows.

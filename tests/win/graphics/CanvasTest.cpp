@@ -3,7 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphic.h"
-#include "tests/win/graphics/TestSurface.h"
+#include "tests/support/TestSurface.h"
 
 using namespace ss;
 using ss::test::TestSurface;

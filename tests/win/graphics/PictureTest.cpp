@@ -5,9 +5,9 @@
 #include "platform/graphics/FileFormatList.h"
 #include "platform/graphics/JpegImage.h"
 #include "platform/graphics/Picture.h"
-#include "tests/host/jpeg/JpegTestEncoder.h"
-#include "tests/win/graphics/TestFiles.h"
-#include "tests/win/graphics/TestSurface.h"
+#include "tests/support/JpegTestEncoder.h"
+#include "tests/support/PictureFiles.h"
+#include "tests/support/TestSurface.h"
 
 using namespace ss;
 using namespace ss::test;

@@ -2,6 +2,7 @@
 #include "tests/win/installrun/RunFixture.h"
 
 #include "platform/core/Exception.h"
+#include "platform/system/Handles.h"
 
 namespace installrun {
 namespace {
@@ -36,15 +37,14 @@ TEST_F(InstallRunTest, CopiesFilesByteForByteInChunksWithProgressAndMessages) {
 }
 
 TEST_F(InstallRunTest, TargetInUseIsSkippedSilentlyAndTheNextFileInstalledFromItsStart) {
-    WriteText(System("busy.scr"), "running");
-    std::unique_ptr<void, decltype(&CloseHandle)> held(
-        CreateFileA(System("busy.scr").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
-        &CloseHandle);
-    ASSERT_NE(held.get(), INVALID_HANDLE_VALUE);
+    WriteTextFile(System("busy.scr"), "running");
+    ss::UniqueFile held(
+        CreateFileA(System("busy.scr").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
     // Wine honours share modes within one process too: a second opener is refused.
-    const HANDLE second =
-        CreateFileA(System("busy.scr").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    EXPECT_EQ(second, INVALID_HANDLE_VALUE);
+    const ss::UniqueFile second(
+        CreateFileA(System("busy.scr").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    EXPECT_FALSE(second);
 
     Package package = PlainPackage();
     package.files = {{"busy.scr", Pattern(40000, 3)}, {"next.dat", Pattern(20000, 4)}};
@@ -85,7 +85,7 @@ TEST_F(InstallRunTest, NameThatIsNoPlainFileNameEndsTheRunWithoutWritingOutsideS
         EXPECT_STREQ(e.what(),
                      "The setup package is damaged: an install file name contains the character '\\'.");
     }
-    EXPECT_FALSE(Exists(root_ + "\\evil.dat"));
+    EXPECT_FALSE(Exists(root_ / "evil.dat"));
 }
 
 TEST_F(InstallRunTest, LogThatCannotBeCreatedRaisesBeforeAnythingIsCopied) {

@@ -23,11 +23,19 @@
 #include "platform/core/Stream.h"
 #include "platform/system/ComApartment.h"
 #include "platform/system/DllSearch.h"
-#include "tests/win/installrun/LinkReader.h"
+#include "tests/support/Files.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/ShellLinkReader.h"
 #include "tools/packagewriter/PackageBytes.h"
 #include "tools/packagewriter/PackageWriter.h"
 
 namespace installrun {
+
+using ss::test::Exists;
+using ss::test::FileText;
+using ss::test::ReadShortcut;
+using ss::test::ShortcutFields;
+using ss::test::WriteTextFile;
 
 using Lines = std::vector<std::string>;
 
@@ -87,19 +95,6 @@ public:
     std::string failingLink;
 };
 
-inline bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-inline std::string FileText(const std::string& path) {
-    const std::vector<uint8_t> bytes = ss::ReadFileBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-inline void WriteText(const std::string& path, const std::string& text) {
-    ss::WriteFileBytes(path, std::vector<uint8_t>(text.begin(), text.end()));
-}
-
 // Bytes that differ from file to file and from chunk to chunk, so a misplaced chunk shows.
 inline std::string Pattern(size_t size, unsigned seed) {
     std::string bytes(size, '\0');
@@ -128,20 +123,16 @@ class InstallRunTest : public testing::Test {
 protected:
     void SetUp() override {
         ss::RestrictDllSearchToSystemDirectory();
-        root_ = ss::GetTempDir() + "\\ss_installrun_" + std::to_string(GetCurrentProcessId());
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(System(""));
         std::filesystem::create_directories(Temp(""));
-        systemDir_ = root_ + "\\system";
-        tempDir_ = root_ + "\\temp";
+        systemDir_ = root_ / "system";
+        tempDir_ = root_ / "temp";
         group_ = ss::GetProgramsDir() + "\\" + kTitle;
         desktopLink_ = ss::GetDesktopDir() + "\\" + kTitle + " Desktop.lnk";
         RemoveShellItems();
     }
     void TearDown() override {
         stream_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
         RemoveShellItems();
     }
     // The group and the desktop shortcut of an earlier test. In a new Wine prefix the shell may still
@@ -155,8 +146,8 @@ protected:
         }
     }
 
-    std::string System(const std::string& name) const { return root_ + "\\system\\" + name; }
-    std::string Temp(const std::string& name) const { return root_ + "\\temp\\" + name; }
+    std::string System(const std::string& name) const { return root_ / ("system\\" + name); }
+    std::string Temp(const std::string& name) const { return root_ / ("temp\\" + name); }
     std::string Group(const std::string& name) const { return group_ + "\\" + name; }
 
     // Writes the setup program, puts the documents into tempDir_ as start-up would, opens the program as
@@ -166,11 +157,11 @@ protected:
         description.header = package.header;
         for (const auto& [document, content] : package.documents) {
             description.documents[document] = ss::PackageContent::Bytes(content);
-            WriteText(Temp(ss::DocumentFileName(package.header, document)), content);
+            WriteTextFile(Temp(ss::DocumentFileName(package.header, document)), content);
         }
         for (const auto& [name, content] : package.files)
             description.files.push_back({name, ss::PackageContent::Bytes(content)});
-        const std::string setup = root_ + "\\setup" + std::to_string(++setups_) + ".exe";
+        const std::string setup = root_ / ("setup" + std::to_string(++setups_) + ".exe");
         ss::WriteFileBytes(setup, ss::BuildSetup(std::vector<uint8_t>(512, 'M'), description));
 
         stream_ = std::make_unique<ss::FileStream>(setup, ss::FileMode::OpenReadShareAll);
@@ -209,7 +200,8 @@ protected:
     }
 
     ss::ComApartment apartment_;
-    std::string root_, group_, desktopLink_;
+    ss::test::ScratchFolder root_{"installrun"};
+    std::string group_, desktopLink_;
     std::string systemDir_, tempDir_; // what start-up would have found
     int setups_ = 0;
     std::unique_ptr<ss::FileStream> stream_;

@@ -45,15 +45,16 @@ TEST_F(InstallRunTest, EveryLinkSwitchOnMakesTheGroupTheReadmeAndTheDesktopShort
     EXPECT_EQ(shell_.opened, Lines{group_});
     EXPECT_EQ(shell_.urls, Lines{"http:\\\\www.example.com"});
 
-    const std::vector<std::pair<std::string, LinkFields>> links = {
+    const std::vector<std::pair<std::string, ShortcutFields>> links = {
         {Group("Run " + kT + ".lnk"), {scr, "/s", "Run Screensaver", scr, 0}},
         {Group("Configure " + kT + ".lnk"), {exe, "/C", "Configure Screensaver", exe, 2}},
         {Group("Uninstall " + kT + ".lnk"), {exe, "/U", "Uninstall Screensaver", exe, 1}},
         {Group("Readme.lnk"), {readme, "", "Readme", readme, 0}},
         {desktopLink_, {exe, "/S", "Run Screensaver", icon, 0}},
     };
-    for (const auto& [file, fields] : links) EXPECT_EQ(ReadLink(file), fields) << file;
-    EXPECT_EQ(ReadLink(Group(kT + " on the Web.lnk")).description, "on the web");
+    for (const auto& [file, fields] : links) EXPECT_EQ(ReadShortcut(file), fields) << file;
+    const std::optional<ShortcutFields> web = ReadShortcut(Group(kT + " on the Web.lnk"));
+    EXPECT_EQ(web.value_or(ShortcutFields{}).description, "on the web");
 }
 
 TEST_F(InstallRunTest, WithoutStartMenuGroupNoLinkSwitchCountsButTheDesktopShortcutIsMade) {
@@ -70,7 +71,7 @@ TEST_F(InstallRunTest, WithoutStartMenuGroupNoLinkSwitchCountsButTheDesktopShort
     EXPECT_TRUE(shell_.opened.empty());
     EXPECT_TRUE(shell_.urls.empty());
     // Without an icon document: index 0 of the program copy.
-    EXPECT_EQ(ReadLink(desktopLink_), (LinkFields{exe, "/S", "Run Screensaver", exe, 0}));
+    EXPECT_EQ(ReadShortcut(desktopLink_), (ShortcutFields{exe, "/S", "Run Screensaver", exe, 0}));
 }
 
 TEST_F(InstallRunTest, ShortcutWriterThatRaisesEndsTheRunAtThatShortcut) {
@@ -123,8 +124,8 @@ TEST_F(InstallRunTest, ReadmeComesOnlyFromTheChosenDocument) {
         EXPECT_EQ(Exists(System("readme.txt")), c.link != nullptr);
         if (!c.link) continue;
         EXPECT_EQ(FileText(System("readme.txt")), c.content);
-        EXPECT_EQ(ReadLink(Group(c.link)),
-                  (LinkFields{System("readme.txt"), "", "Readme", System("readme.txt"), 0}));
+        EXPECT_EQ(ReadShortcut(Group(c.link)),
+                  (ShortcutFields{System("readme.txt"), "", "Readme", System("readme.txt"), 0}));
     }
 }
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/ApplicationManifest.h"
-#include "tests/support/BuiltProgram.h"
+#include "tests/support/BuildPaths.h"
 
-using namespace testsupport;
+using namespace ss::test;
 
 TEST(InstallResources, ManifestNamesTheProgramsProcessorAndTheSupportedWindows) {
     const std::string path = BuiltProgramPath(INSTALL_RELATIVE_PATH);

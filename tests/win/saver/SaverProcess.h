@@ -6,14 +6,18 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "tests/support/BuiltProgram.h"
+#include "platform/system/Handles.h"
+#include "tests/support/BuildPaths.h"
+#include "tests/support/WindowText.h"
+
+using ss::test::ClassName;
+using ss::test::WindowText;
 
 // Where the build puts DemoSaver.scr.
-inline std::string BuiltSaverPath() { return testsupport::BuiltProgramPath(DEMOSAVER_RELATIVE_PATH); }
+inline std::string BuiltSaverPath() { return ss::test::BuiltProgramPath(DEMOSAVER_RELATIVE_PATH); }
 
 // Handles messages for our own windows while waiting, since the saver's windows may be children or
 // owned windows of ours and talk to our thread.
@@ -27,18 +31,6 @@ inline void PumpMessages(DWORD milliseconds) {
     } while (GetTickCount() - start < milliseconds);
 }
 
-inline std::string WindowText(HWND window) {
-    char text[1024] = "";
-    GetWindowTextA(window, text, sizeof(text));
-    return text;
-}
-
-inline std::string ClassOf(HWND window) {
-    char name[256] = "";
-    GetClassNameA(window, name, sizeof(name));
-    return name;
-}
-
 struct ChildTextSearch {
     std::string className;
     std::vector<std::string> texts;
@@ -46,7 +38,7 @@ struct ChildTextSearch {
 
 inline BOOL CALLBACK CollectChildText(HWND child, LPARAM data) {
     auto* search = reinterpret_cast<ChildTextSearch*>(data);
-    if (lstrcmpiA(ClassOf(child).c_str(), search->className.c_str()) == 0)
+    if (lstrcmpiA(ClassName(child).c_str(), search->className.c_str()) == 0)
         search->texts.push_back(WindowText(child));
     return TRUE;
 }
@@ -69,7 +61,7 @@ public:
                                   nullptr, &startup, &info);
         if (started_) {
             process_.reset(info.hProcess);
-            CloseHandle(info.hThread);
+            const ss::UniqueHandle thread(info.hThread); // only the process is kept
             id_ = info.dwProcessId;
         }
     }
@@ -136,10 +128,7 @@ private:
         return search.found;
     }
 
-    struct HandleCloser {
-        void operator()(HANDLE handle) const noexcept { CloseHandle(handle); }
-    };
-    std::unique_ptr<void, HandleCloser> process_;
+    ss::UniqueHandle process_;
     DWORD id_ = 0;
     bool started_ = false;
 };

@@ -10,13 +10,18 @@
 #include "examples/saver/SaverResources.h"
 #include "examples/saver/SaverWindow.h"
 #include "examples/saver/Uninstaller.h"
+#include "tests/support/Files.h"
+#include "tests/support/Registry.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/win/saver/SaverProcess.h"
-#include "tests/win/saver/TestFolder.h"
+#include "tests/win/saver/SetupOutput.h"
+
+using namespace ss::test;
 
 namespace {
 
 bool IsSaverWindow(HWND window) {
-    return ClassOf(window) == saver::SaverWindow::kClassName;
+    return ClassName(window) == saver::SaverWindow::kClassName;
 }
 
 bool Contains(const std::vector<std::string>& texts, const std::string& text) {
@@ -116,7 +121,7 @@ TEST(SaverProcess, SettingsShowTheAboutBoxWithTitleTextAndOk) {
         SaverProcess saver(BuiltSaverPath(), c.arguments);
         const HWND box = saver.WaitForWindow([](HWND w) { return WindowText(w) == SAVER_TITLE; });
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(ClassOf(box), "#32770");
+        EXPECT_EQ(ClassName(box), "#32770");
         EXPECT_EQ(GetWindow(box, GW_OWNER), c.owner);
         const auto labels = ChildTexts(box, "Static");
         EXPECT_TRUE(Contains(labels, SAVER_TITLE));
@@ -141,7 +146,7 @@ std::string SpecialFolder(int folder) {
 // desktop shortcut in the user's real folders, its uninstall entry and its install log.
 class InstalledCopy : public testing::Test {
 protected:
-    TestFolder root{"installed"};
+    ScratchFolder root{"installed"};
     const std::string system = root / "system";
     const std::string title = "Saver Test";
     const std::string program = system + "\\Saver Test.scr";
@@ -176,14 +181,10 @@ protected:
         for (const std::string& path :
              {system + "\\data.bin", system + "\\Saver Test.exe", group, desktopLink, log})
             EXPECT_FALSE(Exists(path)) << path;
-        EXPECT_FALSE(MachineKeyExists(key));
+        EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, key));
         EXPECT_TRUE(Exists(outside));
         if (Exists(program)) {
-            char pending[8192] = {};
-            DWORD size = sizeof(pending) - 2;
-            RegGetValueA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\Session Manager",
-                         "PendingFileRenameOperations", RRF_RT_REG_MULTI_SZ, nullptr, pending, &size);
-            EXPECT_NE(std::string(pending, size).find("Saver Test.scr"), std::string::npos);
+            EXPECT_TRUE(DeletionPending(program));
         }
     }
 };
@@ -209,7 +210,7 @@ TEST_F(InstalledCopy, UninstallAsksFirstAndReportsWhatItDid) {
         ASSERT_TRUE(saver.Exited(5000));
         EXPECT_TRUE(Exists(log));
         EXPECT_TRUE(Exists(group));
-        EXPECT_TRUE(MachineKeyExists(key));
+        EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, key));
     }
     SaverProcess saver(program, "/U");
     const HWND question = saver.WaitForWindow([&](HWND w) {
@@ -236,5 +237,5 @@ TEST_F(InstalledCopy, AMissingLogRemovesNothing) {
     ASSERT_TRUE(saver.Exited(10000));
     EXPECT_EQ(saver.ExitCode(), 1u);
     EXPECT_TRUE(Exists(system + "\\data.bin"));
-    EXPECT_TRUE(MachineKeyExists(key));
+    EXPECT_TRUE(KeyExists(HKEY_LOCAL_MACHINE, key));
 }

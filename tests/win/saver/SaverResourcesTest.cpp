@@ -6,22 +6,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "examples/saver/SaverResources.h"
 #include "tests/support/ApplicationManifest.h"
+#include "platform/system/Handles.h"
 #include "tests/win/saver/SaverProcess.h"
 
 TEST(SaverResources, NameIconsAndVersionAreWhereOtherProgramsLook) {
     const std::string path = BuiltSaverPath();
     EXPECT_EQ(ExtractIconExA(path.c_str(), -1, nullptr, nullptr, 0), 3u);
 
-    struct LibraryFreer {
-        void operator()(HMODULE module) const noexcept { FreeLibrary(module); }
-    };
-    std::unique_ptr<HINSTANCE__, LibraryFreer> module(
-        LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    const ss::UniqueModule module(LoadLibraryExA(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
     ASSERT_TRUE(module);
     char name[64] = "";
     LoadStringA(module.get(), 1, name, sizeof(name));
@@ -38,7 +34,7 @@ TEST(SaverResources, NameIconsAndVersionAreWhereOtherProgramsLook) {
 }
 
 TEST(SaverResources, ManifestNamesTheSaversProcessorAndTheSupportedWindows) {
-    using namespace testsupport;
+    using namespace ss::test;
     const std::string path = BuiltSaverPath();
     EXPECT_EQ(ImageArchitecture(path), kThisArchitecture);
     const std::optional<ApplicationManifest> manifest = ReadApplicationManifest(path);

@@ -1,40 +1,40 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
 #include "examples/saver/SaverScene.h"
+#include "tests/support/PixelSurface.h"
 
 namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 240;
 
-// One frame of the scene, painted into a 32-bit top-down DIB so that its pixels can be read.
-std::vector<RGBQUAD> Frame(saver::SaverScene& scene, double seconds) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    saver::GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-    saver::MemoryDc dc(CreateCompatibleDC(nullptr));
-    EXPECT_TRUE(bitmap && dc);
-    {
-        saver::SelectGuard select(dc.get(), bitmap.get());
-        scene.Paint(dc.get(), kWidth, kHeight, seconds);
-        GdiFlush();
+// One frame of the scene, row by row, each pixel 0x00RRGGBB.
+std::vector<uint32_t> Frame(saver::SaverScene& scene, double seconds) {
+    ss::test::PixelSurface surface(kWidth, kHeight);
+    surface.Fill(RGB(0, 0, 0)); // white would pass for the title
+    scene.Paint(surface.dc(), kWidth, kHeight, seconds);
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) pixels.push_back(surface.At(x, y));
+    return pixels;
+}
+
+int Distance(uint32_t a, uint32_t b) {
+    int most = 0;
+    for (int shift : {0, 8, 16}) {
+        const int from = (a >> shift) & 0xFF, to = (b >> shift) & 0xFF;
+        most = std::max(most, std::abs(from - to));
     }
-    const auto* pixels = static_cast<const RGBQUAD*>(bits);
-    return std::vector<RGBQUAD>(pixels, pixels + kWidth * kHeight);
+    return most;
 }
 
-int Distance(RGBQUAD a, RGBQUAD b) {
-    return std::max(
-        {std::abs(a.rgbRed - b.rgbRed), std::abs(a.rgbGreen - b.rgbGreen), std::abs(a.rgbBlue - b.rgbBlue)});
-}
-
-bool IsWhite(RGBQUAD p) {
-    return p.rgbRed == 255 && p.rgbGreen == 255 && p.rgbBlue == 255;
+bool IsWhite(uint32_t p) {
+    return p == 0xFFFFFF;
 }
 
 } // namespace
@@ -43,7 +43,7 @@ TEST(SaverScene, PaintsASmoothGradientThatChangesOverTimeWithTheTitleOnIt) {
     saver::SaverScene scene("Demo Saver");
     const auto start = Frame(scene, 0);
     const auto later = Frame(scene, 40);
-    const auto at = [](const std::vector<RGBQUAD>& frame, int x, int y) { return frame[y * kWidth + x]; };
+    const auto at = [](const std::vector<uint32_t>& frame, int x, int y) { return frame[y * kWidth + x]; };
 
     EXPECT_GT(Distance(at(start, 0, 0), at(start, kWidth - 1, kHeight - 1)), 40)
         << "a gradient, not one colour";

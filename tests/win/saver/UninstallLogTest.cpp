@@ -2,9 +2,12 @@
 
 #include "examples/saver/UninstallLog.h"
 #include "platform/core/Exception.h"
-#include "tests/win/saver/TestFolder.h"
+#include "tests/support/Files.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/win/saver/SetupOutput.h"
 
 using saver::ParseUninstallLog;
+using ss::test::WriteTextFile;
 using Paths = std::vector<std::string>;
 
 TEST(UninstallLog, SeparatesFilesFromTheFolderAfterEachFolderLine) {
@@ -31,7 +34,7 @@ TEST(UninstallLog, ToleratesBareLineFeedsBlankLinesAndATrailingFolderLine) {
 }
 
 TEST(UninstallLog, ReportsALogThatCannotBeOpenedOrIsFarTooLarge) {
-    TestFolder folder("log");
+    ss::test::ScratchFolder folder("log");
     EXPECT_THROW(saver::LoadUninstallLog(folder / "missing.log"), ss::EFOpenError);
     WriteTextFile(folder / "huge.log", std::string(2 << 20, 'x'));
     EXPECT_THROW(saver::LoadUninstallLog(folder / "huge.log"), ss::Exception);

@@ -2,8 +2,13 @@
 #include <gmock/gmock.h>
 
 #include "examples/saver/Uninstaller.h"
-#include "tests/win/saver/TestFolder.h"
+#include "platform/system/Handles.h"
+#include "tests/support/Files.h"
+#include "tests/support/Registry.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/win/saver/SetupOutput.h"
 
+using namespace ss::test;
 using saver::Installation;
 using saver::ParseUninstallLog;
 using saver::RemovalPolicy;
@@ -16,7 +21,7 @@ namespace {
 // and desktop folders, plus a folder the uninstaller must not touch.
 class InstalledSaver : public testing::Test {
 protected:
-    TestFolder root{"uninstaller"};
+    ScratchFolder root{"uninstaller"};
     const std::string system = root / "system";
     const std::string programs = root / "programs";
     const std::string desktop = root / "desktop";
@@ -55,7 +60,7 @@ TEST_F(InstalledSaver, RemovesWhatTheLogListsThenTheGroupTheEntryAndTheLog) {
          {system + "\\Saver Test.scr", system + "\\data.bin", system + "\\Saver Test.exe",
           group + "\\Run Saver Test.lnk", group, desktop + "\\Saver Test.lnk", installation.logPath})
         EXPECT_FALSE(Exists(path)) << path;
-    EXPECT_FALSE(MachineKeyExists(saver::UninstallKeyPath(title)));
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, saver::UninstallKeyPath(title)));
     EXPECT_TRUE(Exists(outside + "\\keep.txt"));
     EXPECT_TRUE(Exists(system));
 
@@ -82,26 +87,19 @@ TEST_F(InstalledSaver, KeepsAGroupFolderThatStillHoldsTheUsersOwnFiles) {
 
 TEST_F(InstalledSaver, SchedulesAFileInUseForTheNextRestart) {
     const std::string busy = system + "\\Saver Test.scr";
-    std::unique_ptr<void, decltype(&CloseHandle)> open(
-        CreateFileA(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr), &CloseHandle);
-    ASSERT_NE(open.get(), INVALID_HANDLE_VALUE);
+    const ss::UniqueFile open(CreateFileA(busy.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(open);
 
     const auto report = saver::Uninstall(installation, Log(), policy);
     EXPECT_THAT(report.scheduled, ElementsAre(busy));
     EXPECT_FALSE(Exists(system + "\\data.bin"));
 
-    // Windows keeps the pending deletions in this value, the path after a "\??\" prefix.
-    char pending[8192] = {};
-    DWORD size = sizeof(pending) - 2;
-    ASSERT_EQ(RegGetValueA(HKEY_LOCAL_MACHINE, "SYSTEM\\CurrentControlSet\\Control\\Session Manager",
-                           "PendingFileRenameOperations", RRF_RT_REG_MULTI_SZ, nullptr, pending, &size),
-              ERROR_SUCCESS);
-    EXPECT_NE(std::string(pending, size).find("Saver Test.scr"), std::string::npos);
+    EXPECT_TRUE(DeletionPending(busy));
 }
 
 TEST_F(InstalledSaver, AnEmptyLogStillRemovesTheEntryAndTheLog) {
     const auto report = saver::Uninstall(installation, {}, policy);
-    EXPECT_FALSE(MachineKeyExists(saver::UninstallKeyPath(title)));
+    EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, saver::UninstallKeyPath(title)));
     EXPECT_FALSE(Exists(installation.logPath));
     EXPECT_TRUE(Exists(system + "\\Saver Test.scr"));
     EXPECT_TRUE(report.Complete());

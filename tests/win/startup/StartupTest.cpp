@@ -11,10 +11,14 @@
 #include "install/Startup.h"
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageValidator.h"
+#include "platform/system/Handles.h"
+#include "tests/support/Files.h"
 #include "tools/packagewriter/PackageBytes.h"
 #include "tools/packagewriter/PackageWriter.h"
 
 using namespace ss;
+using ss::test::Exists;
+using ss::test::FileText;
 
 namespace {
 
@@ -38,15 +42,6 @@ PackageDescription Sample() {
     d.documents[Document::Picture] = PackageContent::Bytes("JPEG");
     d.files.push_back({"My Saver.scr", PackageContent::Bytes("MZ")});
     return d;
-}
-
-std::string FileText(const std::string& path) {
-    const std::vector<uint8_t> bytes = ReadFileBytes(path);
-    return std::string(bytes.begin(), bytes.end());
-}
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 // A folder for the setup programs and a temporary folder that GetTempPathA reports (through TMP).
@@ -80,14 +75,13 @@ protected:
     std::string Temp(const std::string& name) const { return temp_ + "\\" + name; }
     bool TempIsEmpty() const {
         WIN32_FIND_DATAA found;
-        const HANDLE find = FindFirstFileA((temp_ + "\\*").c_str(), &found);
+        const UniqueFind find(FindFirstFileA((temp_ + "\\*").c_str(), &found));
         bool empty = true;
-        if (find == INVALID_HANDLE_VALUE) return empty;
+        if (!find) return empty;
         do {
             const std::string name = found.cFileName;
             if (name != "." && name != "..") empty = false;
-        } while (FindNextFileA(find, &found));
-        FindClose(find);
+        } while (FindNextFileA(find.get(), &found));
         return empty;
     }
 
@@ -122,10 +116,9 @@ TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
     EXPECT_EQ(ReadPackageString(*loaded.packageStream), "My Saver.scr");
 
     // Others may still read and write the running program's file.
-    const HANDLE other = CreateFileA(setup.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
-    EXPECT_NE(other, INVALID_HANDLE_VALUE);
-    CloseHandle(other);
+    const UniqueFile other(CreateFileA(setup.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_TRUE(other);
 }
 
 TEST_F(Startup, WritesOnlyTheAnnouncedDocuments) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/system/Handles.h"
 #include "platform/theme/ThemeRegistry.h"
 #include "platform/ui/Application.h"
 #include "tests/win/theme/SampleForm.h"
@@ -26,9 +27,9 @@ void SaveWindow(HWND window, const std::string& path) {
     GetWindowRect(window, &r);
     Bitmap shot;
     shot.SetSize(r.right - r.left, r.bottom - r.top);
-    HDC screen = GetDC(nullptr);
-    BitBlt(shot.GetCanvas().Handle(), 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
-    ReleaseDC(nullptr, screen);
+    const WindowDC screen(nullptr);
+    BitBlt(shot.GetCanvas().Handle(), 0, 0, r.right - r.left, r.bottom - r.top, screen.dc(), r.left, r.top,
+           SRCCOPY);
     shot.SaveToFile(path);
 }
 
@@ -38,7 +39,7 @@ void DrawSamplePicture(ui::Image& image) {
     const HDC dc = picture.GetCanvas().Handle();
     for (int y = 0; y < 55; ++y)
         for (int x = 0; x < 55; ++x) SetPixel(dc, x, y, RGB(40 + x * 3, 90 + y * 2, 200 - x - y));
-    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    const Selection brush(dc, GetStockObject(WHITE_BRUSH));
     Ellipse(dc, 12, 12, 43, 43);
     image.PictureChanged();
 }

@@ -13,13 +13,17 @@
 #include "platform/theme/HighContrast.h"
 #include "platform/theme/Themes.h"
 #include "platform/ui/Application.h"
+#include "tests/support/BoxWatcher.h"
+#include "tests/support/ScratchFolder.h"
+#include "tests/support/WindowText.h"
 #include "tests/win/theme/SampleForm.h"
-#include "tests/win/ui/UiTestSupport.h"
 
 using namespace ss;
 using namespace ss::theme;
+using ss::test::BoxWatcher;
+using ss::test::ClassName;
+using ss::test::WindowText;
 using ss::theme::test::SampleForm;
-using ss::ui::test::BoxWatcher;
 
 namespace {
 
@@ -27,12 +31,6 @@ const ThemeClass& ClassNamed(const char* name) {
     for (const ThemeClass* c : RegisteredThemeClasses())
         if (std::string(c->displayName) == name) return *c;
     throw std::logic_error(name);
-}
-
-std::string TextOf(HWND w) {
-    char text[256]{};
-    GetWindowTextA(w, text, sizeof text);
-    return text;
 }
 
 // Lets the form settle: paints, focus changes, posted messages.
@@ -124,7 +122,7 @@ TEST(ThemeForm, DrawsItsFrameAroundTheKeptClientAreaAndPassesTheCaptionOn) {
     EXPECT_TRUE(GetWindowLongPtrA(s.form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "the form's stay-on-top";
 
     frame.SetCaption(L"Setup - My Saver");
-    EXPECT_EQ(TextOf(s.form.Handle()), "Setup - My Saver");
+    EXPECT_EQ(WindowText(s.form.Handle()), "Setup - My Saver");
 
     // The caption bar drags (HTCAPTION), the close box closes.
     RECT window{};
@@ -177,7 +175,7 @@ TEST(ThemeButton, ClicksByMessageSpaceAltLetterAndTabOrder) {
     for (const char* name : {"Button1", "Button2", "Button3"})
         s.Find<ThemeButton>(name).OnClick = [&clicks, name] { clicks.push_back(name); };
     auto& next = s.Find<ThemeButton>("Button2");
-    EXPECT_EQ(TextOf(next.Handle()), "&Next >");
+    EXPECT_EQ(WindowText(next.Handle()), "&Next >");
 
     SendMessageA(next.Handle(), BM_CLICK, 0, 0);
     next.SetFocus();
@@ -234,15 +232,14 @@ TEST(ThemeCheckBox, TogglesLikeAStandardCheckBox) {
     EXPECT_TRUE(box.Checked());
     SendMessageA(box.Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
     EXPECT_FALSE(box.Checked());
-    EXPECT_EQ(TextOf(box.Handle()), "Set as Windows &default Screen Saver.");
+    EXPECT_EQ(WindowText(box.Handle()), "Set as Windows &default Screen Saver.");
 }
 
 TEST(ThemeMemo, LoadsAFileClearsAndAddsLines) {
     Sample s;
     auto& memo = s.Find<ThemeMemo>("MemoLicense");
-    char temp[MAX_PATH];
-    GetTempPathA(MAX_PATH, temp);
-    const std::string path = std::string(temp) + "ss_memo_test.txt";
+    const ss::test::ScratchFolder folder("memo");
+    const std::string path = folder / "licence.txt";
     {
         FileStream file(path, FileMode::CreateExclusive);
         const std::string text = "first\r\nsecond\nthird\rfourth";
@@ -312,9 +309,8 @@ public:
 
 private:
     static BOOL CALLBACK Collect(HWND w, LPARAM texts) {
-        char cls[64]{};
-        GetClassNameA(w, cls, sizeof cls);
-        if (std::string(cls) == "TTeThemeButton") reinterpret_cast<std::vector<std::string>*>(texts)->push_back(TextOf(w));
+        if (ClassName(w) == "TTeThemeButton")
+            reinterpret_cast<std::vector<std::string>*>(texts)->push_back(WindowText(w));
         return TRUE;
     }
     std::vector<std::string> buttons_;

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "platform/system/Handles.h"
 #include "platform/theme/ThemeButton.h"
 #include "platform/theme/ThemeEngine.h"
 #include "platform/theme/ThemeForm.h"
@@ -73,22 +74,28 @@ TEST(Dpi, FormDescriptionScalesAt192) {
 class LogPixels {
 public:
     explicit LogPixels(DWORD dpi) {
-        RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, nullptr);
+        HKEY opened = nullptr;
+        RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened,
+                        nullptr);
+        key_.reset(opened);
         DWORD value = 0, size = sizeof value;
-        if (RegQueryValueExA(key_, "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) == ERROR_SUCCESS)
+        if (RegQueryValueExA(key_.get(), "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) ==
+            ERROR_SUCCESS)
             old_ = value;
-        RegSetValueExA(key_, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+        RegSetValueExA(key_.get(), "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
     }
     ~LogPixels() {
-        if (old_) RegSetValueExA(key_, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*old_), sizeof *old_);
-        else RegDeleteValueA(key_, "LogPixels");
-        RegCloseKey(key_);
+        if (old_)
+            RegSetValueExA(key_.get(), "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&*old_),
+                           sizeof *old_);
+        else
+            RegDeleteValueA(key_.get(), "LogPixels");
     }
     LogPixels(const LogPixels&) = delete;
     LogPixels& operator=(const LogPixels&) = delete;
 
 private:
-    HKEY key_ = nullptr;
+    UniqueKey key_;
     std::optional<DWORD> old_;
 };
 
@@ -98,11 +105,10 @@ int RunSelfAt192() {
     PROCESS_INFORMATION pi{};
     std::string command = GetCommandLineA();
     if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) return 1;
-    WaitForSingleObject(pi.hProcess, 120000);
+    const UniqueHandle process(pi.hProcess), thread(pi.hThread);
+    WaitForSingleObject(process.get(), 120000);
     DWORD code = 1;
-    GetExitCodeProcess(pi.hProcess, &code);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
+    GetExitCodeProcess(process.get(), &code);
     return static_cast<int>(code);
 }
 

@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "platform/system/Handles.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Bevel.h"
 #include "platform/ui/Form.h"
@@ -13,11 +14,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Notebook.h"
 #include "platform/ui/Panel.h"
-#include "tests/win/ui/UiTestSupport.h"
+#include "tests/support/BoxWatcher.h"
+#include "tests/support/PixelSurface.h"
 
 using namespace ss::ui;
-using ss::ui::test::BoxWatcher;
-using ss::ui::test::PixelSurface;
+using ss::test::BoxWatcher;
+using ss::test::PixelSurface;
 
 namespace {
 
@@ -148,12 +150,11 @@ void PaintLabel(const std::string& caption, PixelSurface& surface) {
 void PaintPlain(const std::string& text, PixelSurface& surface) {
     Application& app = Application::Instance();
     (void)app;
-    HGDIOBJ old = SelectObject(surface.dc(), FontHandle(FontDesc{.height = -24}, 96));
+    const ss::Selection font(surface.dc(), FontHandle(FontDesc{.height = -24}, 96));
     SetBkMode(surface.dc(), TRANSPARENT);
     SetTextColor(surface.dc(), GetSysColor(COLOR_WINDOWTEXT));
     RECT r{0, 0, 200, 60};
     DrawTextA(surface.dc(), text.c_str(), -1, &r, DT_NOPREFIX | DT_EXPANDTABS);
-    SelectObject(surface.dc(), old);
 }
 
 int CountDifferences(const PixelSurface& a, const PixelSurface& b, int* lowestRow = nullptr, int* highestRow = nullptr) {
@@ -184,9 +185,10 @@ TEST(Label, AmpersandUnderlinesTheNextCharacterAndDoubleAmpersandDrawsOne) {
         EXPECT_GT(CountDifferences(label, plain, &top, &bottom), 5) << "the N is underlined";
         // Only the underline differs: below the letters' baseline.
         TEXTMETRICA tm{};
-        HGDIOBJ old = SelectObject(plain.dc(), FontHandle(FontDesc{.height = -24}, 96));
-        GetTextMetricsA(plain.dc(), &tm);
-        SelectObject(plain.dc(), old);
+        {
+            const ss::Selection font(plain.dc(), FontHandle(FontDesc{.height = -24}, 96));
+            GetTextMetricsA(plain.dc(), &tm);
+        }
         EXPECT_GE(top, tm.tmAscent - 1);
     }
 }

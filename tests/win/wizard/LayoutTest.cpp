@@ -1,6 +1,6 @@
 // The wizard's texts fit their places: a label of fixed size holds its whole wrapped text, a label that
 // sizes itself stays inside its parent. Measured with the fonts the labels draw with.
-#include "platform/ui/Gdi.h"
+#include "platform/system/Handles.h"
 #include "tests/win/wizard/WizardFixture.h"
 
 using namespace ss;
@@ -10,8 +10,8 @@ namespace {
 
 // The height the label's text takes when wrapped to the label's width.
 int WrappedHeight(ui::Label& label) {
-    ui::WindowDC screen(nullptr);
-    ui::Selection font(screen.dc(), ui::FontHandle(label.Font(), label.Dpi()));
+    WindowDC screen(nullptr);
+    Selection font(screen.dc(), ui::FontHandle(label.Font(), label.Dpi()));
     RECT r{0, 0, label.Width(), 0};
     DrawTextA(screen.dc(), label.Caption().c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
     return r.bottom;

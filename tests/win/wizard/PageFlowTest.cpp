@@ -132,7 +132,7 @@ TEST_F(WizardTest, EachPageShowsItsNotebooksHeaderAndButtons) {
         EXPECT_EQ(form.LabelDesc.Caption(), look.description);
         const theme::ThemeButton* buttons[] = {&form.Button1, &form.Button2, &form.Button3};
         for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(TextOf(buttons[i]->Handle()), look.captions[i]) << "Button" << i + 1;
+            EXPECT_EQ(WindowText(buttons[i]->Handle()), look.captions[i]) << "Button" << i + 1;
             EXPECT_EQ(IsWindowVisible(buttons[i]->Handle()) != FALSE, look.visible[i]) << "Button" << i + 1;
             // Only the states 0 and 3 are used: a button is enabled exactly when it is visible.
             EXPECT_EQ(IsWindowEnabled(buttons[i]->Handle()) != FALSE, look.visible[i]) << "Button" << i + 1;
@@ -189,7 +189,7 @@ TEST_F(WizardTest, PercentSignsInTheTitleAreShownAsTheyStand) {
     EXPECT_EQ(form.Label9.Caption(),
               "Setup is now ready to begin installing " + title + " on your computer.");
     EXPECT_EQ(form.Label10.Caption(), "Setup has finished installing " + title + " on your computer. ");
-    EXPECT_EQ(TextOf(form.Handle()), "Setup - " + title);
+    EXPECT_EQ(WindowText(form.Handle()), "Setup - " + title);
     EXPECT_EQ(theme::ToAnsi(form.TeThemeForm1.Caption()), "Setup - " + title);
 
     // The ready page's description is made afresh from its format each time the page comes.

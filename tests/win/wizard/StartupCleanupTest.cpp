@@ -1,15 +1,13 @@
 // Start-up's clean-up after the message loop: the documents it wrote go, nothing else in the temporary
 // folder does, and a document that cannot be deleted does not stop the others.
+#include "platform/system/Handles.h"
+#include "tests/support/Files.h"
 #include "tests/win/wizard/WizardFixture.h"
 
 using namespace ss;
 using namespace ss::test;
 
 namespace {
-
-bool Exists(const std::string& path) {
-    return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
 
 TEST_F(WizardTest, CleanUpDeletesWhatStartUpWroteAndNothingElse) {
     PackageDescription d = Package(true, true, true);
@@ -35,12 +33,12 @@ TEST_F(WizardTest, CleanUpGoesOnPastADocumentThatCannotBeDeleted) {
     d.documents[Document::Picture] = PackageContent::Bytes("JPEG");
     StartUp(d);
     // Held open by someone who shares neither reading nor deleting.
-    const HANDLE held =
-        CreateFileA(Temp("after.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    UniqueFile held(
+        CreateFileA(Temp("after.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(held);
 
     DeleteWrittenDocuments(Context());
-    CloseHandle(held);
+    held.reset();
     EXPECT_TRUE(Exists(Temp("after.txt")));
     for (const char* name : {"license.txt", "before.txt", "back.jpg"})
         EXPECT_FALSE(Exists(Temp(name))) << name;

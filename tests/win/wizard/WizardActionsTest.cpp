@@ -2,15 +2,15 @@
 // question, the frame's close box, the finish actions and the installation run started from it.
 #include <array>
 
+#include "tests/support/BoxWatcher.h"
+#include "tests/support/BuildPaths.h"
 #include "tests/support/RefusedWindowClass.h"
-#include "tests/win/ui/UiTestSupport.h"
-#include "tests/win/wizard/RundllStandIn.h"
+#include "tests/support/RundllStandIn.h"
 #include "tests/win/wizard/WizardFixture.h"
 
 using namespace ss;
 using namespace ss::test;
 using ss::test::RefusedWindowClass;
-using ss::ui::test::BoxWatcher;
 
 namespace {
 
@@ -30,7 +30,7 @@ std::array<ButtonLook, 3> Buttons(TFormMain& form) {
     std::array<ButtonLook, 3> looks;
     const theme::ThemeButton* buttons[] = {&form.Button1, &form.Button2, &form.Button3};
     for (int i = 0; i < 3; ++i)
-        looks[i] = {TextOf(buttons[i]->Handle()), IsWindowVisible(buttons[i]->Handle()) != FALSE,
+        looks[i] = {WindowText(buttons[i]->Handle()), IsWindowVisible(buttons[i]->Handle()) != FALSE,
                     IsWindowEnabled(buttons[i]->Handle()) != FALSE};
     return looks;
 }
@@ -47,7 +47,7 @@ TEST_F(WizardTest, CreationTakesTheNamedThemeElseKeepsMetalLuna) {
         d.header.ThemeName = name;
         TFormMain& form = Open(d);
         EXPECT_STREQ(form.TeThemeEngine1.CurrentThemeClass().displayName, expected);
-        EXPECT_EQ(TextOf(form.Handle()), "Setup - My Saver");
+        EXPECT_EQ(WindowText(form.Handle()), "Setup - My Saver");
     }
 }
 
@@ -78,7 +78,7 @@ TEST_F(WizardTest, ADocumentThatCannotBeReadBackIsReportedAndTheWizardStillComes
     EXPECT_EQ(form.MemoBefore.Text(), "Read me before.\r\n");
     EXPECT_EQ(form.CurrentPage, 0);
     EXPECT_FALSE(IsWindowVisible(form.Button1.Handle()));
-    EXPECT_EQ(TextOf(form.Button2.Handle()), "&Next >");
+    EXPECT_EQ(WindowText(form.Button2.Handle()), "&Next >");
 }
 
 TEST_F(WizardTest, StartQuestionNamesTheTitleBeforeAnythingIsShownAndOnlyYesGoesOn) {
@@ -188,7 +188,7 @@ protected:
     }
 
     static constexpr const char* kEntry = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\My Saver";
-    RundllStandIn rundll_{WinePath(SS_RUNDLL_RECORDER), GetTempDir() + "\\ss-wizard-rundll.txt"};
+    RundllStandIn rundll_{WindowsPathOf(SS_RUNDLL_RECORDER), GetTempDir() + "\\ss-wizard-rundll.txt"};
 };
 
 TEST_F(FinishTest, FinishHandsOverTheScreensaverOnlyWhenTickedAndRegistersTheUninstallEntryAlways) {
@@ -297,7 +297,7 @@ TEST_F(WizardTest, AFailedInstallationRunIsReportedAndTheWizardStaysOnTheReadyPa
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(boxes.Seen()[0].caption, "Setup");
     EXPECT_EQ(form.CurrentPage, 3);
-    EXPECT_EQ(TextOf(form.Button2.Handle()), "&Install");
+    EXPECT_EQ(WindowText(form.Button2.Handle()), "&Install");
     // The run disabled the buttons and nothing enabled them again: no handler of the wizard can start.
     for (const ButtonLook& look : Buttons(form)) EXPECT_FALSE(look.enabled) << look.caption;
     EXPECT_FALSE(std::filesystem::exists(System("My Saver.scr")));

@@ -20,16 +20,11 @@
 #include "install/UnitMain.h"
 #include "platform/theme/WideText.h"
 #include "platform/ui/Application.h"
+#include "tests/support/WindowText.h"
 #include "tools/packagewriter/PackageBytes.h"
 #include "tools/packagewriter/PackageWriter.h"
 
 namespace ss::test {
-
-inline std::string TextOf(HWND window) {
-    std::string text(GetWindowTextLengthA(window) + 1, '\0');
-    text.resize(GetWindowTextA(window, text.data(), static_cast<int>(text.size())));
-    return text;
-}
 
 // A package with the documents asked for and one small install file; no shortcuts, so that the
 // installation run stays inside the system folder.
@@ -112,8 +107,8 @@ protected:
 
     // Clicks a button the way the user can: only when it is on the screen and enabled.
     void Press(theme::ThemeButton& button) {
-        ASSERT_TRUE(IsWindowVisible(button.Handle())) << TextOf(button.Handle());
-        ASSERT_TRUE(IsWindowEnabled(button.Handle())) << TextOf(button.Handle());
+        ASSERT_TRUE(IsWindowVisible(button.Handle())) << WindowText(button.Handle());
+        ASSERT_TRUE(IsWindowEnabled(button.Handle())) << WindowText(button.Handle());
         button.Click();
         Pump();
     }
@@ -134,9 +129,7 @@ public:
                   const HWND dialog = FindWindowA("TForm", caption.c_str());
                   if (!dialog || !IsWindowVisible(dialog)) continue;
                   // The message is a window of its own, read as a screen reader would.
-                  char text[1024] = {};
-                  GetWindowTextA(FindWindowExA(dialog, nullptr, "TTeThemeText", nullptr), text, sizeof text);
-                  message_ = text;
+                  message_ = WindowText(FindWindowExA(dialog, nullptr, "TTeThemeText", nullptr));
                   seen_ = true;
                   PostMessageA(FindWindowExA(dialog, nullptr, "TTeThemeButton", answer.c_str()), BM_CLICK, 0,
                                0);

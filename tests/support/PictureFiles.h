@@ -1,5 +1,5 @@
 #pragma once
-// Picture files for tests, written into the temporary directory.
+// Picture files for tests, written into the temporary directory, and colours compared as JPEG keeps them.
 #include <windows.h>
 
 #include <cstdint>

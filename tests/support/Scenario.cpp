@@ -1,9 +1,10 @@
-#include "tests/e2e/support/Scenario.h"
+#include "tests/support/Scenario.h"
 
 #include <sstream>
 
 #include "tests/driver/DriverError.h"
 #include "tests/driver/Script.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace ss::e2e {
 namespace {
@@ -23,12 +24,12 @@ std::vector<std::string> WithTempFolder(std::vector<std::string> steps, const st
 } // namespace
 
 Outcome RunScenario(const Scenario& scenario) {
-    ScratchFolder scratch(scenario.name);
+    const test::ScratchFolder scratch(scenario.name);
     const std::string program = scratch / kProgramName;
     const std::string tempFolder = scratch / kTempFolderName;
     MakeSetupProgram(program, scenario.setup);
     CreateDirectoryA(tempFolder.c_str(), nullptr);
-    FillFolder(tempFolder, scenario.tempBefore);
+    test::FillFolder(tempFolder, scenario.tempBefore);
 
     const auto steps = ui::ParseSteps(WithTempFolder(scenario.steps, tempFolder));
 
@@ -43,8 +44,8 @@ Outcome RunScenario(const Scenario& scenario) {
         log << "FAILED: " << error.what() << "\n";
     }
     outcome.windows = driver.SeenWindows();
-    outcome.tempAfter = ListFolder(tempFolder);
-    outcome.strayFiles = ListFolder(scratch.Path());
+    outcome.tempAfter = test::ListFolder(tempFolder);
+    outcome.strayFiles = test::ListFolder(scratch.Path());
     outcome.strayFiles.erase(kProgramName);
     outcome.strayFiles.erase(std::string(kTempFolderName) + "\\");
     outcome.log = log.str();

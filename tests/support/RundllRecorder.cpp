@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/system/Handles.h"
+
 namespace {
 
 // The command line after the program name and the blanks that follow it.
@@ -41,11 +43,13 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
         std::string(self) + "\n" + Arguments(GetCommandLineA()) + "\n" + std::to_string(show) + "\n";
     // Written under another name first, so the waiting test never reads half a record.
     const std::string partial = std::string(record) + ".part";
-    const HANDLE file = CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return 1;
-    DWORD written = 0;
-    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(file);
+    {
+        const ss::UniqueFile file(
+            CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+        if (!file)
+            return 1;
+        DWORD written = 0;
+        WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    }
     return MoveFileExA(partial.c_str(), record, MOVEFILE_REPLACE_EXISTING) ? 0 : 1;
 }

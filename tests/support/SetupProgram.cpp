@@ -1,12 +1,12 @@
-#include "tests/e2e/support/SetupProgram.h"
+#include "tests/support/SetupProgram.h"
 
-#include "tests/driver/HostPath.h"
+#include "tests/support/BuildPaths.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 namespace ss::e2e {
 
 std::string InstallExePath() {
-    return ui::WindowsPathOf(SS_INSTALL_EXE);
+    return test::WindowsPathOf(SS_INSTALL_EXE);
 }
 
 SetupBuilder StubOnly() {
@@ -22,6 +22,10 @@ SetupBuilder WithPackage(PackageDescription description) {
 void MakeSetupProgram(const std::string& path, const SetupBuilder& builder) {
     static const std::vector<uint8_t> stub = ReadFileBytes(InstallExePath());
     WriteFileBytes(path, builder(stub));
+}
+
+void MakeSetup(const std::string& path, const PackageDescription& description) {
+    WriteSetupProgram(InstallExePath(), path, description);
 }
 
 } // namespace ss::e2e

@@ -1,12 +1,11 @@
-#include "tests/e2e/installrun/WizardRun.h"
+#include "tests/support/WizardRun.h"
 
 #include <psapi.h>
 
-#include <filesystem>
 #include <stdexcept>
 
+#include "platform/system/Handles.h"
 #include "tests/driver/DriverError.h"
-#include "tests/driver/HostPath.h"
 #include "tests/driver/WindowQuery.h"
 
 namespace ss::e2e {
@@ -16,12 +15,6 @@ namespace {
 constexpr const char* kSetDefault = "Set as Windows default Screen Saver.";
 // Labels are drawn, not windows: the pages are told apart by their buttons and check box.
 
-std::string TempPath() {
-    char buffer[MAX_PATH] = {};
-    GetTempPathA(MAX_PATH, buffer);
-    return buffer;
-}
-
 HWND ControlShowing(HWND window, const std::string& text) {
     for (const ui::Control& control : ui::ChildControls(window))
         if (control.visible && ui::TextMatches(control.text, text, ui::Match::Exact)) return control.handle;
@@ -29,25 +22,6 @@ HWND ControlShowing(HWND window, const std::string& text) {
 }
 
 } // namespace
-
-std::string InstallExePath() {
-    return ui::WindowsPathOf(SS_INSTALL_EXE);
-}
-
-TempFolder::TempFolder(const std::string& label)
-    : path_(TempPath() + "ss-e2e-" + label + "-" + std::to_string(GetCurrentProcessId())) {
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directory(path_);
-}
-
-TempFolder::~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-void MakeSetup(const std::string& path, const PackageDescription& description) {
-    WriteSetupProgram(InstallExePath(), path, description);
-}
 
 void GoToReadyPage(ui::Driver& driver, const TInstallData& header) {
     driver.WaitForWindow("Information");
@@ -83,12 +57,11 @@ DWORD Finish(ui::Driver& driver, const TInstallData& header, bool setDefault) {
 }
 
 double PeakWorkingSetMiB(DWORD processId) {
-    const HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
+    const UniqueHandle process(OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId));
     if (!process) return 0;
     PROCESS_MEMORY_COUNTERS counters{};
     counters.cb = sizeof counters;
-    const BOOL got = GetProcessMemoryInfo(process, &counters, sizeof counters);
-    CloseHandle(process);
+    const BOOL got = GetProcessMemoryInfo(process.get(), &counters, sizeof counters);
     return got ? static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0) : 0;
 }
 

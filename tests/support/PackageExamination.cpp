@@ -1,4 +1,4 @@
-#include "tests/host/sweep/PackageExamination.h"
+#include "tests/support/PackageExamination.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Setup programs for the scenarios: the real Install.exe with a package appended, as the authoring
+// Setup programs for the end-to-end tests: the real Install.exe with a package appended, as the authoring
 // tool makes them.
 #include <cstdint>
 #include <functional>
@@ -23,5 +23,8 @@ SetupBuilder WithPackage(PackageDescription description);
 
 // Writes the setup program that `builder` makes to `path`.
 void MakeSetupProgram(const std::string& path, const SetupBuilder& builder);
+// Writes Install.exe with the package appended to `path` piece by piece, so that contents given as files
+// are never held whole (the benchmarks' large packages).
+void MakeSetup(const std::string& path, const PackageDescription& description);
 
 } // namespace ss::e2e

@@ -8,30 +8,30 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/support/ScratchFolder.h"
-#include "tests/e2e/support/SetupProgram.h"
+#include "tests/support/Files.h"
+#include "tests/support/SetupProgram.h"
 
 namespace ss::e2e {
 
 struct Scenario {
     std::string name; // letters, digits and underscores: it names the test
     SetupBuilder setup;
-    FolderListing tempBefore; // put into the temporary folder before the run
+    test::FolderListing tempBefore; // put into the temporary folder before the run
     // Driver steps (see tests/driver/Script.h) after the program has been started; "{temp}" stands for
     // the temporary folder's path.
     std::vector<std::string> steps;
     DWORD exitCode = 0;
     std::vector<std::string> windows; // captions of the windows it shows, first sighting first
-    FolderListing tempAfter;          // the temporary folder afterwards, exactly
+    test::FolderListing tempAfter;    // the temporary folder afterwards, exactly
 };
 
 struct Outcome {
     bool stepsPassed = false;
     std::optional<DWORD> exitCode; // none when it had to be killed
     std::vector<std::string> windows;
-    FolderListing tempAfter;
-    FolderListing strayFiles; // anything in the scratch folder besides the program and the temp folder
-    std::string log;          // the steps and what the driver saw
+    test::FolderListing tempAfter;
+    test::FolderListing strayFiles; // anything in the scratch folder but the program and the temp folder
+    std::string log;                // the steps and what the driver saw
 };
 
 Outcome RunScenario(const Scenario& scenario);

@@ -1,6 +1,6 @@
 #pragma once
 // The real setup program driven through its wizard as a user installs with it: shared by the end-to-end
-// installation scenarios and the install benchmark.
+// installation scenarios, the trust tests and the benchmarks.
 #include <windows.h>
 
 #include <chrono>
@@ -10,27 +10,6 @@
 #include "tools/packagewriter/PackageWriter.h"
 
 namespace ss::e2e {
-
-// Install.exe of this build, as a Windows path.
-std::string InstallExePath();
-
-// A new folder under the temporary folder, removed with everything in it afterwards.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& label);
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "\\" + name; }
-
-private:
-    std::string path_;
-};
-
-// Install.exe with the package appended, written to `path`.
-void MakeSetup(const std::string& path, const PackageDescription& description);
 
 // Answers the start question with Yes and goes forward through the pages the header announces to
 // "Ready to install".

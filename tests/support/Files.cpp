@@ -1,0 +1,75 @@
+#include "tests/support/Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace ss::test {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
+
+} // namespace
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string FileText(const std::string& path) {
+    std::optional<std::string> text = ReadText(path);
+    if (!text) throw std::runtime_error("cannot read " + path);
+    return std::move(*text);
+}
+
+void WriteTextFile(const std::string& path, const std::string& text) {
+    const fs::path folder = fs::path(path).parent_path();
+    if (!folder.empty()) fs::create_directories(folder);
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+FolderListing ListFolder(const std::string& folder) {
+    FolderListing listing;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_directory(ignored))
+            listing[name + kSeparator] = "";
+        else
+            listing[name] = ReadText(entry.path().string()).value_or("");
+    }
+    return listing;
+}
+
+void FillFolder(const std::string& folder, const FolderListing& entries) {
+    for (const auto& [name, content] : entries) {
+        const std::string path = folder + kSeparator + name;
+        if (name.ends_with(kSeparator))
+            fs::create_directories(path);
+        else
+            WriteTextFile(path, content);
+    }
+}
+
+void RemoveTree(const std::string& path) {
+    std::error_code ignored;
+    // Windows keeps a read-only file from being deleted.
+    constexpr fs::perm_options kAdd = fs::perm_options::add | fs::perm_options::nofollow;
+    for (fs::recursive_directory_iterator entry(path, ignored), end; entry != end; entry.increment(ignored))
+        fs::permissions(entry->path(), fs::perms::owner_write, kAdd, ignored);
+    fs::remove_all(path, ignored);
+}
+
+} // namespace ss::test
