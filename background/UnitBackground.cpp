@@ -30,7 +30,9 @@ std::uint32_t Component(COLORREF from, COLORREF to, int shift, std::int32_t step
 TBackground::TBackground(Canvas& canvas, std::int32_t width, std::int32_t height)
     : FCanvas(canvas), FWidth(width), FHeight(height) {}
 
-void TBackground::Changed() { Draw(); }
+void TBackground::Changed() {
+    Draw();
+}
 
 void TBackground::SetStartColor(COLORREF value) {
     if (value == FStartColor) return;

@@ -6,8 +6,7 @@ namespace ss {
 
 TRect FitRect(std::int32_t PictureWidth, std::int32_t PictureHeight, std::int32_t AreaWidth,
               std::int32_t AreaHeight) {
-    if (PictureWidth <= 0 || PictureHeight <= 0 || AreaWidth <= 0 || AreaHeight <= 0)
-        return {};
+    if (PictureWidth <= 0 || PictureHeight <= 0 || AreaWidth <= 0 || AreaHeight <= 0) return {};
     std::int32_t w = PictureWidth;
     std::int32_t h = PictureHeight;
     if (PictureWidth != AreaWidth) {

@@ -16,22 +16,18 @@ using PathBuffer = std::array<char, MAX_PATH>;
 
 std::string SpecialFolder(int folder) {
     ITEMIDLIST* raw = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, folder, &raw)))
-        return {};
+    if (FAILED(SHGetSpecialFolderLocation(nullptr, folder, &raw))) return {};
     const CoTaskMemory<ITEMIDLIST> list(raw);
     PathBuffer buffer{};
-    if (!SHGetPathFromIDListA(list.get(), buffer.data()))
-        return {};
+    if (!SHGetPathFromIDListA(list.get(), buffer.data())) return {};
     return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
 }
 
 // `length` is what the kernel call returned: 0 on failure, the size it needs when the buffer is too
 // small, else the length it wrote.
 std::string WithoutTrailingBackslash(PathBuffer& buffer, DWORD length) {
-    if (length == 0 || length >= buffer.size())
-        return {};
-    if (buffer[length - 1] == '\\')
-        buffer[length - 1] = '\0';
+    if (length == 0 || length >= buffer.size()) return {};
+    if (buffer[length - 1] == '\\') buffer[length - 1] = '\0';
     return std::string(buffer.data(), strnlen(buffer.data(), length));
 }
 

@@ -21,8 +21,7 @@ std::string OleErrorMessage(HRESULT code) {
     const LocalMemory<char> owned(raw);
     std::string text = owned && length != 0 ? std::string(raw, length) : std::string();
     text.erase(text.find_last_not_of(" \t\r\n.") + 1);
-    if (!text.empty())
-        return text;
+    if (!text.empty()) return text;
     char fallback[32];
     std::snprintf(fallback, sizeof fallback, "OLE error %.8X", static_cast<unsigned>(code));
     return fallback;
@@ -37,8 +36,7 @@ ShellLink CreateShellLink() {
     ComPtr<IUnknown> object;
     const HRESULT created = CoCreateInstance(
         CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER | CLSCTX_LOCAL_SERVER, IID_PPV_ARGS(&object));
-    if (FAILED(created))
-        throw Exception(OleErrorMessage(created));
+    if (FAILED(created)) throw Exception(OleErrorMessage(created));
     ShellLink shellLink;
     if (FAILED(object.As(&shellLink.link)) || FAILED(object.As(&shellLink.file)))
         throw Exception("Interface not supported");
@@ -51,8 +49,7 @@ std::string DirectoryPart(const std::string& path) {
     const char* const begin = path.c_str();
     const char* end = begin;
     for (const char* p = begin; *p; p = CharNextA(p))
-        if (*p == '\\' || *p == ':')
-            end = p + 1;
+        if (*p == '\\' || *p == ':') end = p + 1;
     return std::string(begin, end);
 }
 

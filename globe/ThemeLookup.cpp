@@ -5,8 +5,7 @@ namespace ss {
 
 const theme::ThemeClass* FindThemeClass(const std::string& Name) {
     for (const theme::ThemeClass* themeClass : theme::RegisteredThemeClasses())
-        if (Name == themeClass->displayName)
-            return themeClass;
+        if (Name == themeClass->displayName) return themeClass;
     return nullptr;
 }
 

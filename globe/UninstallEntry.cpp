@@ -25,8 +25,7 @@ void WriteString(HKEY key, const char* name, const std::string& data) {
 } // namespace
 
 void RegisterUninstall(const std::string& Title, const std::string& SystemDir) {
-    if (!NamesOneEntry(Title))
-        return;
+    if (!NamesOneEntry(Title)) return;
     const std::string path = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + Title;
     HKEY opened = nullptr;
     if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,

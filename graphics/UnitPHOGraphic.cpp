@@ -9,7 +9,8 @@ void TPHOImage::LoadFromStream(Stream& stream) {
 }
 
 void RegisterPHOGraphic(FileFormatList& list) {
-    list.Register("pho", "Vantrel Photo Album File", "", 0, false, [] { return std::make_unique<TPHOImage>(); });
+    list.Register("pho", "Vantrel Photo Album File", "", 0, false,
+                  [] { return std::make_unique<TPHOImage>(); });
 }
 
 } // namespace ss

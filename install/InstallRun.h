@@ -14,9 +14,9 @@ struct TInstallData;
 class InstallRunView {
 public:
     virtual ~InstallRunView() = default;
-    virtual void DisableButtons() = 0;                    // Back, Next and Cancel disabled, not hidden
+    virtual void DisableButtons() = 0;                      // Back, Next and Cancel disabled, not hidden
     virtual void ShowFileName(const std::string& path) = 0; // LabelFileName
-    virtual void SetProgressRange(int32_t maximum) = 0;   // minimum 0, then maximum, then position 0
+    virtual void SetProgressRange(int32_t maximum) = 0;     // minimum 0, then maximum, then position 0
     virtual void AdvanceProgress(int32_t by) = 0;
     virtual void ProcessMessages() = 0;
 };

@@ -15,16 +15,13 @@ bool IsLetter(char c) {
 // Length of the root: 3 for "X:\", 2 for the "\\" of a UNC path, 0 when the path is not absolute.
 // Device and long-path prefixes ("\\.\", "\\?\") are not accepted.
 size_t RootLength(std::string_view path) {
-    if (path.size() >= 3 && IsLetter(path[0]) && path[1] == ':' && path[2] == '\\')
-        return 3;
-    if (path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '.' && path[2] != '?')
-        return 2;
+    if (path.size() >= 3 && IsLetter(path[0]) && path[1] == ':' && path[2] == '\\') return 3;
+    if (path.size() >= 3 && path[0] == '\\' && path[1] == '\\' && path[2] != '.' && path[2] != '?') return 2;
     return 0;
 }
 
 bool IsPlainName(std::string_view name) {
-    if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ')
-        return false;
+    if (name.empty() || name == "." || name == ".." || name.back() == '.' || name.back() == ' ') return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         return static_cast<unsigned char>(c) < 32 ||
                std::string_view("/:*?\"<>|").find(c) != std::string_view::npos;
@@ -33,15 +30,12 @@ bool IsPlainName(std::string_view name) {
 
 bool HasPlainParts(std::string_view path) {
     const size_t root = RootLength(path);
-    if (root == 0)
-        return false;
+    if (root == 0) return false;
     path.remove_prefix(root);
     for (;;) {
         const size_t end = path.find('\\');
-        if (!IsPlainName(path.substr(0, end)))
-            return false;
-        if (end == std::string_view::npos)
-            return true;
+        if (!IsPlainName(path.substr(0, end))) return false;
+        if (end == std::string_view::npos) return true;
         path.remove_prefix(end + 1);
     }
 }
@@ -61,16 +55,13 @@ bool IsBelow(std::string_view path, std::string_view folder) {
 // A folder without a trailing backslash; a drive root or anything odd would allow too much and is dropped.
 RemovalPolicy::RemovalPolicy(const std::vector<std::string>& allowedFolders) {
     for (std::string folder : allowedFolders) {
-        while (!folder.empty() && folder.back() == '\\')
-            folder.pop_back();
-        if (HasPlainParts(folder))
-            folders_.push_back(std::move(folder));
+        while (!folder.empty() && folder.back() == '\\') folder.pop_back();
+        if (HasPlainParts(folder)) folders_.push_back(std::move(folder));
     }
 }
 
 bool RemovalPolicy::Allows(const std::string& path) const {
-    if (path.size() >= MAX_PATH || !HasPlainParts(path))
-        return false;
+    if (path.size() >= MAX_PATH || !HasPlainParts(path)) return false;
     return std::any_of(folders_.begin(), folders_.end(),
                        [&path](const std::string& folder) { return IsBelow(path, folder); });
 }

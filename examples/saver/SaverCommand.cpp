@@ -21,8 +21,7 @@ bool SameText(std::string_view a, std::string_view b) {
 }
 
 std::string_view TrimLeft(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     return text;
 }
 
@@ -46,10 +45,8 @@ std::uintptr_t WindowNumber(std::string_view text) {
 
 // A switch is "/x", "-x" or "/x:<value>"; gives its letter and the value, or 0 when the token is not one.
 char SwitchLetter(std::string_view token, std::string_view& value) {
-    if (token.size() < 2 || (token[0] != '/' && token[0] != '-'))
-        return 0;
-    if (token.size() > 2 && token[2] != ':')
-        return 0;
+    if (token.size() < 2 || (token[0] != '/' && token[0] != '-')) return 0;
+    if (token.size() > 2 && token[2] != ':') return 0;
     value = token.size() > 2 ? token.substr(3) : std::string_view();
     return Lower(token[1]);
 }
@@ -63,14 +60,12 @@ bool IsQuietSwitch(std::string_view token) {
 SaverCommand ParseSaverArguments(std::string_view arguments) {
     const auto tokens = Tokens(arguments);
     SaverCommand command;
-    if (tokens.empty())
-        return command;
+    if (tokens.empty()) return command;
 
     std::string_view value;
     const char letter = SameText(tokens[0], "u") ? 'u' : SwitchLetter(tokens[0], value);
     // "/p 123" carries the window in the next token, "/p:123" in the switch itself.
-    if (value.empty() && tokens.size() > 1)
-        value = tokens[1];
+    if (value.empty() && tokens.size() > 1) value = tokens[1];
     switch (letter) {
     case 's': command.mode = SaverMode::Screen; break;
     case 'p':

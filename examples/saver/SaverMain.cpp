@@ -47,8 +47,7 @@ int Run(HINSTANCE instance, const saver::SaverCommand& command, const std::strin
         return RunMessageLoop();
     }
     case saver::SaverMode::Preview: {
-        if (!IsWindow(window))
-            return 1;
+        if (!IsWindow(window)) return 1;
         saver::SaverWindow saverWindow(instance, title, window);
         return RunMessageLoop();
     }

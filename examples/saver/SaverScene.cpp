@@ -15,8 +15,7 @@ struct Rgb {
 // A colour of the hue circle (degrees) at the given saturation and value.
 Rgb FromHsv(double hue, double saturation, double value) {
     hue = std::fmod(hue, 360.0);
-    if (hue < 0)
-        hue += 360.0;
+    if (hue < 0) hue += 360.0;
     const double chroma = value * saturation;
     const double side = chroma * (1 - std::fabs(std::fmod(hue / 60.0, 2.0) - 1));
     const double base = value - chroma;
@@ -31,11 +30,14 @@ Rgb FromHsv(double hue, double saturation, double value) {
 }
 
 Rgb Mix(Rgb from, Rgb to, double share) {
-    return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share, from.b + (to.b - from.b) * share};
+    return {from.r + (to.r - from.r) * share, from.g + (to.g - from.g) * share,
+            from.b + (to.b - from.b) * share};
 }
 
 TRIVERTEX Vertex(int x, int y, Rgb colour) {
-    const auto channel = [](double c) { return static_cast<COLOR16>(std::lround(std::clamp(c, 0.0, 1.0) * 0xFF00)); };
+    const auto channel = [](double c) {
+        return static_cast<COLOR16>(std::lround(std::clamp(c, 0.0, 1.0) * 0xFF00));
+    };
     return TRIVERTEX{x, y, channel(colour.r), channel(colour.g), channel(colour.b), 0};
 }
 

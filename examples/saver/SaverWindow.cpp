@@ -45,15 +45,12 @@ SaverWindow::SaverWindow(HINSTANCE instance, std::string title, HWND parent, boo
     const DWORD exStyle = fullScreen_ ? WS_EX_TOPMOST | WS_EX_TOOLWINDOW : 0;
     CreateWindowExA(exStyle, kClassName, title.c_str(), style, area.left, area.top, area.right - area.left,
                     area.bottom - area.top, parent_, nullptr, instance, this);
-    if (!window_)
-        throw ss::Exception("Cannot create the screensaver window");
-    if (fullScreen_)
-        SetForegroundWindow(window_);
+    if (!window_) throw ss::Exception("Cannot create the screensaver window");
+    if (fullScreen_) SetForegroundWindow(window_);
 }
 
 SaverWindow::~SaverWindow() {
-    if (window_)
-        DestroyWindow(window_);
+    if (window_) DestroyWindow(window_);
 }
 
 LRESULT CALLBACK SaverWindow::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -63,8 +60,7 @@ LRESULT CALLBACK SaverWindow::WindowProc(HWND window, UINT message, WPARAM wPara
         SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<SaverWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!self)
-        return DefWindowProcA(window, message, wParam, lParam);
+    if (!self) return DefWindowProcA(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrA(window, GWLP_USERDATA, 0);
         self->window_ = nullptr;
@@ -99,13 +95,11 @@ LRESULT SaverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_XBUTTONDOWN:
         case WM_MOUSEWHEEL: return End();
         case WM_ACTIVATEAPP:
-            if (!wParam)
-                return End();
+            if (!wParam) return End();
             break;
         case WM_SYSCOMMAND:
             // Another screensaver start or the monitor power-off request would fight this one.
-            if ((wParam & 0xFFF0) == SC_SCREENSAVE)
-                return 0;
+            if ((wParam & 0xFFF0) == SC_SCREENSAVE) return 0;
             break;
         }
     }
@@ -122,13 +116,11 @@ LRESULT SaverWindow::OnPaint() {
     RECT client{};
     GetClientRect(window_, &client);
     const SIZE size{client.right, client.bottom};
-    if (size.cx <= 0 || size.cy <= 0)
-        return 0;
+    if (size.cx <= 0 || size.cy <= 0) return 0;
     if (!backDc_ || size.cx != backSize_.cx || size.cy != backSize_.cy) {
         backDc_.reset(CreateCompatibleDC(paint.dc()));
         backBitmap_.reset(CreateCompatibleBitmap(paint.dc(), size.cx, size.cy));
-        if (!backDc_ || !backBitmap_)
-            throw ss::Exception("Cannot create the screensaver's back buffer");
+        if (!backDc_ || !backBitmap_) throw ss::Exception("Cannot create the screensaver's back buffer");
         backSize_ = size;
     }
     ss::Selection bitmap(backDc_.get(), backBitmap_.get());

@@ -15,12 +15,10 @@ std::string SpecialFolder(int folder) {
 }
 
 void AppendSection(std::string& text, const char* heading, const std::vector<std::string>& paths) {
-    if (paths.empty())
-        return;
+    if (paths.empty()) return;
     text += "\r\n\r\n";
     text += heading;
-    for (const std::string& path : paths)
-        text += "\r\n    " + path;
+    for (const std::string& path : paths) text += "\r\n    " + path;
 }
 
 // The final message: what was removed, what waits for a restart and what was left alone.

@@ -19,10 +19,8 @@ UninstallLog ParseUninstallLog(std::string_view text) {
         const size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.empty())
-            continue;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.empty()) continue;
         if (folderNext) {
             log.folders.emplace_back(line);
             folderNext = false;
@@ -38,8 +36,7 @@ UninstallLog ParseUninstallLog(std::string_view text) {
 UninstallLog LoadUninstallLog(const std::string& path) {
     ss::FileStream file(path, ss::FileMode::OpenReadShareAll);
     const int64_t size = file.Size();
-    if (size > kMaxLogSize)
-        throw ss::Exception(ss::FormatStr("The install log %s is too large.", {path}));
+    if (size > kMaxLogSize) throw ss::Exception(ss::FormatStr("The install log %s is too large.", {path}));
     std::string text(static_cast<size_t>(size), '\0');
     file.ReadBuffer(text.data(), static_cast<int32_t>(size));
     return ParseUninstallLog(text);

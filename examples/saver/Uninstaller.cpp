@@ -11,8 +11,7 @@ bool IsGone(DWORD error) {
 
 void RemoveFile(const std::string& path, UninstallReport& report) {
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES && IsGone(GetLastError()))
-        return;
+    if (attributes == INVALID_FILE_ATTRIBUTES && IsGone(GetLastError())) return;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         report.failed.push_back(path);
         return;
@@ -23,8 +22,7 @@ void RemoveFile(const std::string& path, UninstallReport& report) {
         report.removed.push_back(path);
         return;
     }
-    if (IsGone(GetLastError()))
-        return;
+    if (IsGone(GetLastError())) return;
     // In use (the running saver itself, for one): Windows deletes it while it restarts.
     if (MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
         report.scheduled.push_back(path);

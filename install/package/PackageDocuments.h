@@ -12,8 +12,8 @@ namespace ss {
 
 // In record order.
 enum class Document { License, Before, After, Icon, Picture };
-inline constexpr std::array<Document, 5> kAllDocuments = {Document::License, Document::Before, Document::After,
-                                                          Document::Icon, Document::Picture};
+inline constexpr std::array<Document, 5> kAllDocuments = {Document::License, Document::Before,
+                                                          Document::After, Document::Icon, Document::Picture};
 
 // The documents the header announces, in record order: the text documents and the icon by a non-empty
 // name, the picture by `HasBackgroundImage` alone.

@@ -15,7 +15,8 @@ struct FileStream::Handle {
     }
 };
 
-FileStream::FileStream(const std::string& path, FileMode mode) : path_(path), handle_(std::make_unique<Handle>()) {
+FileStream::FileStream(const std::string& path, FileMode mode)
+    : path_(path), handle_(std::make_unique<Handle>()) {
     if (mode == FileMode::CreateExclusive) {
         handle_->fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (handle_->fd < 0) throw EFCreateError(FormatStr("Cannot create file %s", {path}));
@@ -52,7 +53,9 @@ int32_t FileStream::Write(const void* buffer, int32_t count) {
 }
 
 int64_t FileStream::Seek(int64_t offset, SeekOrigin origin) {
-    const int whence = origin == SeekOrigin::Begin ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
+    const int whence = origin == SeekOrigin::Begin     ? SEEK_SET
+                       : origin == SeekOrigin::Current ? SEEK_CUR
+                                                       : SEEK_END;
     return static_cast<int64_t>(::lseek(handle_->fd, static_cast<off_t>(offset), whence));
 }
 

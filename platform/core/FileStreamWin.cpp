@@ -13,7 +13,8 @@ struct FileStream::Handle {
     UniqueFile file;
 };
 
-FileStream::FileStream(const std::string& path, FileMode mode) : path_(path), handle_(std::make_unique<Handle>()) {
+FileStream::FileStream(const std::string& path, FileMode mode)
+    : path_(path), handle_(std::make_unique<Handle>()) {
     switch (mode) {
     case FileMode::OpenReadShareAll:
         handle_->file.reset(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
@@ -29,7 +30,8 @@ FileStream::FileStream(const std::string& path, FileMode mode) : path_(path), ha
         break;
     }
     if (!handle_->file) {
-        if (mode == FileMode::CreateExclusive) throw EFCreateError(FormatStr("Cannot create file %s", {path}));
+        if (mode == FileMode::CreateExclusive)
+            throw EFCreateError(FormatStr("Cannot create file %s", {path}));
         throw EFOpenError(FormatStr("Cannot open file %s", {path}));
     }
 }
@@ -51,7 +53,9 @@ int32_t FileStream::Write(const void* buffer, int32_t count) {
 }
 
 int64_t FileStream::Seek(int64_t offset, SeekOrigin origin) {
-    const DWORD method = origin == SeekOrigin::Begin ? FILE_BEGIN : origin == SeekOrigin::Current ? FILE_CURRENT : FILE_END;
+    const DWORD method = origin == SeekOrigin::Begin     ? FILE_BEGIN
+                         : origin == SeekOrigin::Current ? FILE_CURRENT
+                                                         : FILE_END;
     LARGE_INTEGER distance;
     distance.QuadPart = offset;
     LARGE_INTEGER now{};

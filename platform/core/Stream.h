@@ -51,9 +51,9 @@ private:
 
 // How a file is opened (the framework's open modes, combined as one value).
 enum class FileMode {
-    OpenReadShareAll,       // read; other openers may read and write
-    OpenReadDenyWrite,      // read; other openers may only read
-    CreateExclusive,        // create or truncate; read and write; no sharing
+    OpenReadShareAll,  // read; other openers may read and write
+    OpenReadDenyWrite, // read; other openers may only read
+    CreateExclusive,   // create or truncate; read and write; no sharing
 };
 
 class FileStream final : public Stream {

@@ -9,12 +9,15 @@
 namespace ss {
 
 Bitmap::Bitmap()
-    : dc_(CreateCompatibleDC(nullptr)), original_(GetCurrentObject(dc_.get(), OBJ_BITMAP)), canvas_(dc_.get()) {
+    : dc_(CreateCompatibleDC(nullptr)), original_(GetCurrentObject(dc_.get(), OBJ_BITMAP)),
+      canvas_(dc_.get()) {
     if (!dc_) throw EOutOfResources();
 }
 
 // The DIB must leave the memory DC before either is deleted.
-Bitmap::~Bitmap() { SelectObject(dc_.get(), original_); }
+Bitmap::~Bitmap() {
+    SelectObject(dc_.get(), original_);
+}
 
 void Bitmap::SetSize(int32_t width, int32_t height) {
     width = std::max(width, 0);
@@ -76,7 +79,8 @@ void Bitmap::Assign(Graphic& source) {
 void Bitmap::Assign(const Pixels24& pixels) {
     SetSize(pixels.width, pixels.height);
     const size_t rowBytes = static_cast<size_t>(width_) * 3;
-    for (int32_t y = 0; y < height_; ++y) std::memcpy(ScanLine(y), pixels.bgr.data() + y * rowBytes, rowBytes);
+    for (int32_t y = 0; y < height_; ++y)
+        std::memcpy(ScanLine(y), pixels.bgr.data() + y * rowBytes, rowBytes);
 }
 
 void Bitmap::LoadFromStream(Stream& stream) {
@@ -104,13 +108,14 @@ void Bitmap::LoadFromHandle(HBITMAP source, const std::string& name) {
 }
 
 void Bitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
-    LoadFromHandle(static_cast<HBITMAP>(LoadImageA(instance, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)),
-                   name);
+    LoadFromHandle(
+        static_cast<HBITMAP>(LoadImageA(instance, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)),
+        name);
 }
 
 void Bitmap::LoadFromResourceID(HINSTANCE instance, int id) {
-    LoadFromHandle(static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0,
-                                                   LR_CREATEDIBSECTION)),
+    LoadFromHandle(static_cast<HBITMAP>(
+                       LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)),
                    std::to_string(id));
 }
 

@@ -12,7 +12,9 @@ namespace {
 constexpr uint16_t kBmpSignature = 0x4D42; // "BM"
 constexpr int32_t kMaxSide = 32767;
 
-[[noreturn]] void Invalid() { throw EInvalidGraphic("Bitmap image is not valid"); }
+[[noreturn]] void Invalid() {
+    throw EInvalidGraphic("Bitmap image is not valid");
+}
 
 } // namespace
 
@@ -84,7 +86,8 @@ void WriteBmp24(Stream& stream, int32_t width, int32_t height, int32_t stride, c
 
     stream.WriteBuffer(&file, sizeof(file));
     stream.WriteBuffer(&header, sizeof(header));
-    for (int32_t y = height - 1; y >= 0; --y) stream.WriteBuffer(topRow + static_cast<size_t>(y) * stride, stride);
+    for (int32_t y = height - 1; y >= 0; --y)
+        stream.WriteBuffer(topRow + static_cast<size_t>(y) * stride, stride);
 }
 
 } // namespace ss

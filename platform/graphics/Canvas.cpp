@@ -43,6 +43,8 @@ void Canvas::Draw(int x, int y, Graphic& graphic) {
     graphic.Draw(*this, r);
 }
 
-void Canvas::StretchDraw(const RECT& rect, Graphic& graphic) { graphic.Draw(*this, rect); }
+void Canvas::StretchDraw(const RECT& rect, Graphic& graphic) {
+    graphic.Draw(*this, rect);
+}
 
 } // namespace ss

@@ -23,8 +23,8 @@ template <class T> GraphicFactory FactoryOf() {
 void FileFormatList::Register(const std::string& extension, const std::string& sharedDescription,
                               const std::string& individualDescription, unsigned kinds, bool replace,
                               GraphicFactory factory) {
-    FileFormat format{extension, individualDescription.empty() ? sharedDescription : individualDescription, kinds,
-                      std::move(factory)};
+    FileFormat format{extension, individualDescription.empty() ? sharedDescription : individualDescription,
+                      kinds, std::move(factory)};
     for (FileFormat& existing : formats_) {
         if (UpperAnsi(existing.extension) != UpperAnsi(extension)) continue;
         if (!replace) throw EInvalidGraphic(FormatStr("Attempt to register %s twice.", {extension}));

@@ -27,7 +27,8 @@ public:
     // The individual description wins over the shared one when it is not empty. An extension that is
     // already there is replaced when `replace` is set, else refused: "Attempt to register %s twice."
     void Register(const std::string& extension, const std::string& sharedDescription,
-                  const std::string& individualDescription, unsigned kinds, bool replace, GraphicFactory factory);
+                  const std::string& individualDescription, unsigned kinds, bool replace,
+                  GraphicFactory factory);
     // Letters compared without regard to case; nullptr when the extension is not registered.
     const FileFormat* Find(const std::string& extension) const;
     const std::vector<FileFormat>& Formats() const noexcept { return formats_; }

@@ -29,7 +29,8 @@ void IgnoreMessage(j_common_ptr) {}
 
 // Returns 0, or the message number of the error that stopped libjpeg. Only C frames lie between
 // setjmp and any longjmp, and nothing local to this function is changed after setjmp.
-int Decode(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* data, size_t size, Pixels24& out) {
+int Decode(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* data, size_t size,
+           Pixels24& out) {
     if (setjmp(errors.jump)) return errors.pub.msg_code;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));

@@ -8,8 +8,7 @@ ComApartment::ComApartment()
     : initialized_(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE))) {}
 
 ComApartment::~ComApartment() {
-    if (initialized_)
-        CoUninitialize();
+    if (initialized_) CoUninitialize();
 }
 
 } // namespace ss

@@ -5,13 +5,13 @@
 namespace ss {
 
 class ComApartment {
-  public:
+public:
     ComApartment();
     ~ComApartment();
     ComApartment(const ComApartment&) = delete;
     ComApartment& operator=(const ComApartment&) = delete;
 
-  private:
+private:
     // A thread already in another apartment refuses; then there is nothing to undo.
     bool initialized_;
 };

@@ -32,7 +32,8 @@ Color FromHsl(Hsl c) {
     auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
     if (c.s == 0) return ui::RGBColor(byte(c.l), byte(c.l), byte(c.l));
     const double q = c.l < 0.5 ? c.l * (1 + c.s) : c.l + c.s - c.l * c.s, p = 2 * c.l - q, h = c.h / 360;
-    return ui::RGBColor(byte(Channel(p, q, h + 1.0 / 3)), byte(Channel(p, q, h)), byte(Channel(p, q, h - 1.0 / 3)));
+    return ui::RGBColor(byte(Channel(p, q, h + 1.0 / 3)), byte(Channel(p, q, h)),
+                        byte(Channel(p, q, h - 1.0 / 3)));
 }
 
 } // namespace

@@ -11,9 +11,12 @@ std::optional<bool> overridden;
 bool HighContrastOn() {
     if (overridden) return *overridden;
     HIGHCONTRASTA hc{sizeof(hc)};
-    return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof(hc), &hc, 0) && (hc.dwFlags & HCF_HIGHCONTRASTON);
+    return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof(hc), &hc, 0) &&
+           (hc.dwFlags & HCF_HIGHCONTRASTON);
 }
 
-void OverrideHighContrast(std::optional<bool> on) { overridden = on; }
+void OverrideHighContrast(std::optional<bool> on) {
+    overridden = on;
+}
 
 } // namespace ss::theme

@@ -7,7 +7,8 @@
 
 namespace ss::theme {
 
-OwnerDrawnButton::OwnerDrawnButton(const ui::ComponentDesc& desc, ui::BuildContext& context, const char* className)
+OwnerDrawnButton::OwnerDrawnButton(const ui::ComponentDesc& desc, ui::BuildContext& context,
+                                   const char* className)
     : WinControl(desc, context), ThemeBinding(desc.engine) {
     CreateControlHandle("BUTTON", className, 0, ChildStyle() | WS_TABSTOP | BS_OWNERDRAW, "", BoundsRect(),
                         ParentHandle(), NewControlId());
@@ -26,7 +27,9 @@ void OwnerDrawnButton::SetCaption(const std::wstring& caption) {
     Invalidate();
 }
 
-void OwnerDrawnButton::Click() { SendMessageA(Handle(), BM_CLICK, 0, 0); }
+void OwnerDrawnButton::Click() {
+    SendMessageA(Handle(), BM_CLICK, 0, 0);
+}
 
 void OwnerDrawnButton::DrawItem(const DRAWITEMSTRUCT& item) {
     ui::BufferedPaint buffer(item.hDC, item.rcItem);

@@ -34,7 +34,8 @@ void ThemeCheckBox::Paint(HDC dc, const RECT& r, const ButtonState& state) {
         RECT focus = text;
         DrawTextW(dc, caption.c_str(), -1, &focus, DT_LEFT | DT_SINGLELINE | DT_CALCRECT);
         const int height = focus.bottom - focus.top;
-        focus = {focus.left - 1, (r.top + r.bottom - height) / 2 - 1, focus.right + 1, (r.top + r.bottom + height) / 2 + 1};
+        focus = {focus.left - 1, (r.top + r.bottom - height) / 2 - 1, focus.right + 1,
+                 (r.top + r.bottom + height) / 2 + 1};
         SetTextColor(dc, Rgb(Style().text));
         DrawFocusRect(dc, &focus);
     }

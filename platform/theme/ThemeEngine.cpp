@@ -50,12 +50,17 @@ void ThemeEngine::SetDeltaBrightness(int percent) {
     Rethemed();
 }
 
-void ThemeEngine::SystemSettingsChanged() { Rethemed(); }
+void ThemeEngine::SystemSettingsChanged() {
+    Rethemed();
+}
 
 void ThemeEngine::Rethemed() {
-    if (HighContrastOn()) style_ = *PlainThemeClass().style;
-    else if (class_->allowsColorAdjust) style_ = ShiftedStyle(*class_->style, deltaHue_, deltaBrightness_);
-    else style_ = *class_->style;
+    if (HighContrastOn())
+        style_ = *PlainThemeClass().style;
+    else if (class_->allowsColorAdjust)
+        style_ = ShiftedStyle(*class_->style, deltaHue_, deltaBrightness_);
+    else
+        style_ = *class_->style;
     for (ThemeClient* client : std::vector<ThemeClient*>(clients_)) client->ThemeChanged();
 }
 
@@ -63,7 +68,9 @@ void ThemeEngine::Attach(ThemeClient& client) {
     if (std::find(clients_.begin(), clients_.end(), &client) == clients_.end()) clients_.push_back(&client);
 }
 
-void ThemeEngine::Detach(ThemeClient& client) { std::erase(clients_, &client); }
+void ThemeEngine::Detach(ThemeClient& client) {
+    std::erase(clients_, &client);
+}
 
 ThemeBinding::~ThemeBinding() {
     if (engine_) engine_->Detach(*this);

@@ -22,11 +22,17 @@ ThemeForm::ThemeForm(const ui::ComponentDesc& desc, ui::BuildContext& context)
     Reshape();
 }
 
-ThemeForm::~ThemeForm() { form_.ForgetFrame(); }
+ThemeForm::~ThemeForm() {
+    form_.ForgetFrame();
+}
 
-int ThemeForm::Scale(int value) const { return ui::ScaleToDpi(value, form_.FormDpi()); }
+int ThemeForm::Scale(int value) const {
+    return ui::ScaleToDpi(value, form_.FormDpi());
+}
 
-bool ThemeForm::Maximized() const { return IsZoomed(form_.Handle()) != FALSE; }
+bool ThemeForm::Maximized() const {
+    return IsZoomed(form_.Handle()) != FALSE;
+}
 
 void ThemeForm::SetCaption(const std::wstring& caption) {
     caption_ = caption;
@@ -49,11 +55,14 @@ DWORD ThemeForm::FrameStyle() const {
     return WS_POPUP | ((icons_ & ui::biSystemMenu) ? WS_SYSMENU : 0);
 }
 
-DWORD ThemeForm::FrameExStyle() const { return style_ == ui::FrameStyle::ToolWindow ? WS_EX_TOOLWINDOW : 0; }
+DWORD ThemeForm::FrameExStyle() const {
+    return style_ == ui::FrameStyle::ToolWindow ? WS_EX_TOOLWINDOW : 0;
+}
 
 RECT ThemeForm::FrameInsets(bool maximized) const {
     const int border = maximized ? 0 : Scale(Style().frameWidth);
-    const int caption = Scale(style_ == ui::FrameStyle::ToolWindow ? Style().toolCaptionHeight : Style().captionHeight);
+    const int caption =
+        Scale(style_ == ui::FrameStyle::ToolWindow ? Style().toolCaptionHeight : Style().captionHeight);
     return {border, border + caption, border, border};
 }
 
@@ -84,7 +93,8 @@ POINT ThemeForm::ToWindow(LPARAM screenPoint) const {
 
 LRESULT ThemeForm::HitTest(LPARAM screenPoint) const {
     const POINT p = ToWindow(screenPoint);
-    const RECT close = CloseBoxRect(), caption = CaptionRect(), in = FrameInsets(Maximized()), w = WindowBounds();
+    const RECT close = CloseBoxRect(), caption = CaptionRect(), in = FrameInsets(Maximized()),
+               w = WindowBounds();
     const RECT client{in.left, in.top, w.right - in.right, w.bottom - in.bottom};
     if (PtInRect(&close, p)) return HTCLOSE;
     if (PtInRect(&caption, p)) return HTCAPTION;
@@ -141,7 +151,8 @@ void ThemeForm::DrawFrame(HDC dc, const RECT& w) {
     RECT text = CaptionRect();
     text.left += Scale(6);
     if (HasCloseBox()) text.right = CloseBoxRect().left - Scale(4);
-    DrawTextW(dc, caption_.c_str(), -1, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    DrawTextW(dc, caption_.c_str(), -1, &text,
+              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
     if (HasCloseBox()) DrawCloseBox(dc, CloseBoxRect(), s, closeHot_, closePressed_, form_.FormDpi());
 }
 
@@ -149,26 +160,35 @@ std::optional<LRESULT> ThemeForm::FrameMessage(UINT message, WPARAM wParam, LPAR
     switch (message) {
     case WM_NCCALCSIZE: return OnNcCalcSize(wParam, lParam);
     case WM_NCPAINT: PaintFrame(); return 0;
-    case WM_NCACTIVATE: active_ = wParam != FALSE; PaintFrame(); return TRUE;
+    case WM_NCACTIVATE:
+        active_ = wParam != FALSE;
+        PaintFrame();
+        return TRUE;
     case WM_NCHITTEST: return HitTest(lParam);
     case WM_NCLBUTTONDOWN: return OnNcLButtonDown(wParam);
     case WM_MOUSEMOVE: return OnMouseMove(lParam);
     case WM_LBUTTONUP: return OnLButtonUp();
     case WM_CAPTURECHANGED: tracking_ = closePressed_ = false; return std::nullopt;
     case WM_NCMOUSEMOVE: return OnNcMouseMove(wParam);
-    case WM_NCMOUSELEAVE: closeHot_ = false; PaintFrame(); return 0;
+    case WM_NCMOUSELEAVE:
+        closeHot_ = false;
+        PaintFrame();
+        return 0;
     case WM_SIZE: Reshape(); return std::nullopt;
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
-        if (Engine()) Engine()->SystemSettingsChanged();
-        else ThemeChanged();
+        if (Engine())
+            Engine()->SystemSettingsChanged();
+        else
+            ThemeChanged();
         return std::nullopt;
     default: return std::nullopt;
     }
 }
 
 std::optional<LRESULT> ThemeForm::OnNcCalcSize(WPARAM wParam, LPARAM lParam) {
-    RECT& r = wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : *reinterpret_cast<RECT*>(lParam);
+    RECT& r =
+        wParam ? reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam)->rgrc[0] : *reinterpret_cast<RECT*>(lParam);
     const RECT in = FrameInsets(Maximized());
     r = {r.left + in.left, r.top + in.top, r.right - in.right, r.bottom - in.bottom};
     return 0;

@@ -33,8 +33,10 @@ std::string WithCrLf(const std::string& text) {
 ThemeMemo::ThemeMemo(const ui::ComponentDesc& desc, ui::BuildContext& context)
     : WinControl(desc, context), ThemeBinding(desc.engine) {
     const DWORD style = ChildStyle() | WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_NOHIDESEL |
-                        (desc.readOnly ? ES_READONLY : 0) | (desc.scrollBars == ui::ScrollBars::Vertical ? WS_VSCROLL : 0);
-    CreateControlHandle("EDIT", "TTeThemeMemo", WS_EX_CLIENTEDGE, style, "", BoundsRect(), ParentHandle(), NewControlId());
+                        (desc.readOnly ? ES_READONLY : 0) |
+                        (desc.scrollBars == ui::ScrollBars::Vertical ? WS_VSCROLL : 0);
+    CreateControlHandle("EDIT", "TTeThemeMemo", WS_EX_CLIENTEDGE, style, "", BoundsRect(), ParentHandle(),
+                        NewControlId());
     FontChanged();
     std::string lines;
     for (const std::string& line : desc.items) lines += line + "\r\n";
@@ -50,7 +52,9 @@ void ThemeMemo::LoadFromFile(const std::string& fileName) {
     SetText(WithCrLf(text));
 }
 
-void ThemeMemo::Clear() { SetText(""); }
+void ThemeMemo::Clear() {
+    SetText("");
+}
 
 void ThemeMemo::AddLine(const std::string& line) {
     const int end = GetWindowTextLengthA(Handle());
@@ -64,7 +68,9 @@ std::string ThemeMemo::Text() const {
     return text;
 }
 
-void ThemeMemo::SetText(const std::string& text) { SetWindowTextA(Handle(), text.c_str()); }
+void ThemeMemo::SetText(const std::string& text) {
+    SetWindowTextA(Handle(), text.c_str());
+}
 
 HBRUSH ThemeMemo::ControlColor(HDC dc) {
     SetTextColor(dc, Rgb(Style().windowText));

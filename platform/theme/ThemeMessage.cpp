@@ -21,7 +21,8 @@ const ui::ComponentClass ThemeMessage::Class{"TTeThemeMessage", ui::MakeComponen
 namespace {
 
 // The dialog's layout, in pixels at 96 dpi.
-constexpr int kMargin = 16, kIcon = 32, kButtonWidth = 75, kButtonHeight = 25, kButtonGap = 8, kMaxTextWidth = 360;
+constexpr int kMargin = 16, kIcon = 32, kButtonWidth = 75, kButtonHeight = 25, kButtonGap = 8,
+              kMaxTextWidth = 360;
 
 SIZE MeasureText(const std::string& text, const ui::FontDesc& font) {
     WindowDC screen(nullptr);
@@ -44,10 +45,11 @@ void PaintIcon(ui::Image& image, MsgDlgType type, Color face) {
 } // namespace
 
 ThemeMessage::ThemeMessage(const ui::ComponentDesc& desc, ui::BuildContext& context)
-    : Component(desc.name), ThemeBinding(desc.engine),
-      font_(desc.font.value_or(context.OwnerForm().Font())), borderIcons_(desc.borderIcons) {}
+    : Component(desc.name), ThemeBinding(desc.engine), font_(desc.font.value_or(context.OwnerForm().Font())),
+      borderIcons_(desc.borderIcons) {}
 
-int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsigned buttons, int helpContext) {
+int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsigned buttons,
+                             int helpContext) {
     const std::string text = ToAnsi(message);
     const SIZE textSize = MeasureText(text, font_);
 
@@ -65,7 +67,8 @@ int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsig
     const int n = static_cast<int>(shown.size());
     const int buttonsWidth = n * kButtonWidth + std::max(n - 1, 0) * kButtonGap;
     const int textLeft = kMargin + kIcon + kMargin;
-    const int width = std::max(textLeft + static_cast<int>(textSize.cx) + kMargin, buttonsWidth + 2 * kMargin);
+    const int width =
+        std::max(textLeft + static_cast<int>(textSize.cx) + kMargin, buttonsWidth + 2 * kMargin);
     const int bodyHeight = std::max(kIcon, static_cast<int>(textSize.cy));
     const int buttonsTop = kMargin + bodyHeight + kMargin;
 
@@ -76,21 +79,38 @@ int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsig
                       .borderIcons = borderIcons_,
                       .color = Style().face,
                       .font = font_};
-    desc.components.push_back({.name = "Icon", .type = &ui::Image::Class, .left = kMargin, .top = kMargin,
-                               .width = kIcon, .height = kIcon});
-    desc.components.push_back({.name = "Message", .type = &ThemeText::Class, .left = textLeft,
-                               .top = kMargin + (bodyHeight - textSize.cy) / 2, .width = textSize.cx,
-                               .height = textSize.cy, .caption = text.c_str(), .showAccelChar = false});
+    desc.components.push_back({.name = "Icon",
+                               .type = &ui::Image::Class,
+                               .left = kMargin,
+                               .top = kMargin,
+                               .width = kIcon,
+                               .height = kIcon});
+    desc.components.push_back({.name = "Message",
+                               .type = &ThemeText::Class,
+                               .left = textLeft,
+                               .top = kMargin + (bodyHeight - textSize.cy) / 2,
+                               .width = textSize.cx,
+                               .height = textSize.cy,
+                               .caption = text.c_str(),
+                               .showAccelChar = false});
     int left = (width - buttonsWidth) / 2, order = 0;
     for (const Choice* c : shown) {
-        desc.components.push_back({.name = c->name, .type = &ThemeButton::Class, .left = left, .top = buttonsTop,
-                                   .width = kButtonWidth, .height = kButtonHeight, .caption = c->caption,
-                                   .tabOrder = order, .isDefault = order == 0, .cancel = c->button == mbNo,
+        desc.components.push_back({.name = c->name,
+                                   .type = &ThemeButton::Class,
+                                   .left = left,
+                                   .top = buttonsTop,
+                                   .width = kButtonWidth,
+                                   .height = kButtonHeight,
+                                   .caption = c->caption,
+                                   .tabOrder = order,
+                                   .isDefault = order == 0,
+                                   .cancel = c->button == mbNo,
                                    .modalResult = c->result});
         left += kButtonWidth + kButtonGap;
         ++order;
     }
-    desc.components.push_back({.name = "Frame", .type = &ThemeForm::Class,
+    desc.components.push_back({.name = "Frame",
+                               .type = &ThemeForm::Class,
                                .caption = type == MsgDlgType::Information ? "Information" : "Confirm",
                                .borderIcons = borderIcons_});
 

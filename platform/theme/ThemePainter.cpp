@@ -37,7 +37,8 @@ void RoundBorder(HDC dc, const RECT& r, COLORREF color, int radius) {
 void RoundGradient(HDC dc, const RECT& r, Color from, Color to, int radius) {
     const int saved = SaveDC(dc);
     if (radius > 0) {
-        UniqueRegion clip(CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, radius * 2 + 1, radius * 2 + 1));
+        UniqueRegion clip(
+            CreateRoundRectRgn(r.left, r.top, r.right + 1, r.bottom + 1, radius * 2 + 1, radius * 2 + 1));
         // Region coordinates are device coordinates: move it by the DC's origin.
         POINT origin{};
         GetWindowOrgEx(dc, &origin);
@@ -50,7 +51,9 @@ void RoundGradient(HDC dc, const RECT& r, Color from, Color to, int radius) {
 
 } // namespace
 
-COLORREF Rgb(Color color) { return ui::ColorToRGB(color); }
+COLORREF Rgb(Color color) {
+    return ui::ColorToRGB(color);
+}
 
 void FillGradient(HDC dc, const RECT& r, Color from, Color to, bool vertical) {
     const COLORREF a = Rgb(from), b = Rgb(to);
@@ -71,7 +74,9 @@ void FillGradient(HDC dc, const RECT& r, Color from, Color to, bool vertical) {
 }
 
 void DrawButtonFace(HDC dc, const RECT& r, const ThemeStyle& s, const ButtonState& st, int dpi) {
-    const Color from = st.pressed ? s.buttonDownFrom : st.hot && !st.disabled ? s.buttonHotFrom : s.buttonFrom;
+    const Color from = st.pressed               ? s.buttonDownFrom
+                       : st.hot && !st.disabled ? s.buttonHotFrom
+                                                : s.buttonFrom;
     const Color to = st.pressed ? s.buttonDownTo : st.hot && !st.disabled ? s.buttonHotTo : s.buttonTo;
     const COLORREF border = Rgb(st.disabled ? s.shadow : s.buttonBorder);
     const int radius = MulDiv(s.buttonRadius, dpi, 96);
@@ -120,9 +125,11 @@ void DrawButtonFace(HDC dc, const RECT& r, const ThemeStyle& s, const ButtonStat
         }
         RoundBorder(dc, {r.left, r.top, r.right - 1, r.bottom - 1}, border, radius);
         if (st.focused || st.isDefault) {
-            RoundBorder(dc, {r.left + 1, r.top + 1, r.right - 2, r.bottom - 2}, Rgb(s.focus), std::max(radius - 1, 0));
+            RoundBorder(dc, {r.left + 1, r.top + 1, r.right - 2, r.bottom - 2}, Rgb(s.focus),
+                        std::max(radius - 1, 0));
             if (st.focused)
-                RoundBorder(dc, {r.left + 2, r.top + 2, r.right - 3, r.bottom - 3}, Rgb(s.focus), std::max(radius - 2, 0));
+                RoundBorder(dc, {r.left + 2, r.top + 2, r.right - 3, r.bottom - 3}, Rgb(s.focus),
+                            std::max(radius - 2, 0));
         }
         return;
     }
@@ -142,7 +149,8 @@ void DrawButtonText(HDC dc, RECT r, const std::wstring& text, const ThemeStyle& 
     DrawTextW(dc, text.c_str(), -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
 }
 
-void DrawCheckBox(HDC dc, const RECT& box, const ThemeStyle& s, bool checked, const ButtonState& st, int dpi) {
+void DrawCheckBox(HDC dc, const RECT& box, const ThemeStyle& s, bool checked, const ButtonState& st,
+                  int dpi) {
     const COLORREF back = Rgb(st.pressed || st.disabled ? s.face : s.window);
     switch (s.check) {
     case CheckLook::Sunken: {
@@ -159,7 +167,8 @@ void DrawCheckBox(HDC dc, const RECT& box, const ThemeStyle& s, bool checked, co
         break;
     case CheckLook::Rounded:
         RoundGradient(dc, box, st.hot ? s.buttonHotFrom : s.window, st.hot ? s.buttonHotTo : s.buttonTo, 2);
-        RoundBorder(dc, {box.left, box.top, box.right - 1, box.bottom - 1}, Rgb(st.hot ? s.focus : s.editBorder), 2);
+        RoundBorder(dc, {box.left, box.top, box.right - 1, box.bottom - 1},
+                    Rgb(st.hot ? s.focus : s.editBorder), 2);
         break;
     }
     if (!checked) return;
@@ -168,7 +177,8 @@ void DrawCheckBox(HDC dc, const RECT& box, const ThemeStyle& s, bool checked, co
     const POINT tick[3] = {{box.left + w * 3 / 13, box.top + h * 6 / 13},
                            {box.left + w * 5 / 13, box.top + h * 9 / 13},
                            {box.left + w * 10 / 13, box.top + h * 3 / 13}};
-    UniquePen pen(CreatePen(PS_SOLID, std::max(2, MulDiv(2, dpi, 96)), Rgb(st.disabled ? s.shadow : s.checkMark)));
+    UniquePen pen(
+        CreatePen(PS_SOLID, std::max(2, MulDiv(2, dpi, 96)), Rgb(st.disabled ? s.shadow : s.checkMark)));
     Selection p(dc, pen.get());
     Polyline(dc, tick, 3);
 }
@@ -182,8 +192,10 @@ void DrawProgress(HDC dc, const RECT& r, const ThemeStyle& s, double fraction, b
     FillSolid(dc, trough, Rgb(s.progressBack));
     RECT filled = trough;
     fraction = std::clamp(fraction, 0.0, 1.0);
-    if (vertical) filled.top = filled.bottom - static_cast<int>((trough.bottom - trough.top) * fraction);
-    else filled.right = filled.left + static_cast<int>((trough.right - trough.left) * fraction);
+    if (vertical)
+        filled.top = filled.bottom - static_cast<int>((trough.bottom - trough.top) * fraction);
+    else
+        filled.right = filled.left + static_cast<int>((trough.right - trough.left) * fraction);
     if (IsRectEmpty(&filled)) return;
     FillGradient(dc, filled, s.progressFrom, s.progressTo, !vertical);
     // A light line along the top gives the bar some depth.

@@ -24,13 +24,16 @@ struct ButtonState {
 // A push button's face and border (not its text).
 void DrawButtonFace(HDC dc, const RECT& r, const ThemeStyle& style, const ButtonState& state, int dpi);
 // Centred single-line text with "&" accelerators.
-void DrawButtonText(HDC dc, RECT r, const std::wstring& text, const ThemeStyle& style, const ButtonState& state);
+void DrawButtonText(HDC dc, RECT r, const std::wstring& text, const ThemeStyle& style,
+                    const ButtonState& state);
 
 // A check box square with its mark.
-void DrawCheckBox(HDC dc, const RECT& box, const ThemeStyle& style, bool checked, const ButtonState& state, int dpi);
+void DrawCheckBox(HDC dc, const RECT& box, const ThemeStyle& style, bool checked, const ButtonState& state,
+                  int dpi);
 
 // A progress bar: border, trough, and the filled part (fraction 0..1).
-void DrawProgress(HDC dc, const RECT& r, const ThemeStyle& style, double fraction, bool border, bool vertical);
+void DrawProgress(HDC dc, const RECT& r, const ThemeStyle& style, double fraction, bool border,
+                  bool vertical);
 
 // The border of an edit box, `width` pixels inside `r`.
 void DrawEditBorder(HDC dc, const RECT& r, const ThemeStyle& style, int width);

@@ -12,9 +12,9 @@ namespace ss::theme {
 const ui::ComponentClass ThemeProgressBar::Class{"TTeThemeProgressBar", ui::MakeComponent<ThemeProgressBar>};
 
 ThemeProgressBar::ThemeProgressBar(const ui::ComponentDesc& desc, ui::BuildContext& context)
-    : WinControl(desc, context), ThemeBinding(desc.engine), min_(desc.min), max_(desc.max), position_(desc.position),
-      vertical_(desc.orientation == ui::ProgressOrientation::Vertical), border_(desc.borderShown),
-      transparent_(desc.transparent) {
+    : WinControl(desc, context), ThemeBinding(desc.engine), min_(desc.min), max_(desc.max),
+      position_(desc.position), vertical_(desc.orientation == ui::ProgressOrientation::Vertical),
+      border_(desc.borderShown), transparent_(desc.transparent) {
     CreateHandle("TTeThemeProgressBar", 0, 0, ChildStyle(), "", BoundsRect(), ParentHandle(), NewControlId());
 }
 

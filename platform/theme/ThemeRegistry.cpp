@@ -18,11 +18,14 @@ const ThemeClass kNoTheme{"TTeTheme", "No Theme", false, &styles::kNoTheme};
 } // namespace
 
 const std::vector<const ThemeClass*>& RegisteredThemeClasses() {
-    static const std::vector<const ThemeClass*> classes{&kFlat,     &kHighlight, &kLines,    &kLuna, &kMetalLuna,
-                                                        &kAdvanced, &kCoolFlat,  &kOfficeXP, &kKDE,  &kNoTheme};
+    static const std::vector<const ThemeClass*> classes{&kFlat,      &kHighlight, &kLines,    &kLuna,
+                                                        &kMetalLuna, &kAdvanced,  &kCoolFlat, &kOfficeXP,
+                                                        &kKDE,       &kNoTheme};
     return classes;
 }
 
-const ThemeClass& PlainThemeClass() { return kNoTheme; }
+const ThemeClass& PlainThemeClass() {
+    return kNoTheme;
+}
 
 } // namespace ss::theme

@@ -39,15 +39,18 @@ struct ThemeStyle {
 };
 
 // Every colour of a style, for operations over the whole palette (hue and brightness shifts).
-inline constexpr Color ThemeStyle::* kStyleColors[] = {
-    &ThemeStyle::face,         &ThemeStyle::text,          &ThemeStyle::light,         &ThemeStyle::shadow,
-    &ThemeStyle::frameBorder,  &ThemeStyle::frameEdge,     &ThemeStyle::captionFrom,   &ThemeStyle::captionTo,
-    &ThemeStyle::captionText,  &ThemeStyle::inactiveFrom,  &ThemeStyle::inactiveTo,    &ThemeStyle::inactiveText,
-    &ThemeStyle::closeFrom,    &ThemeStyle::closeTo,       &ThemeStyle::closeGlyph,    &ThemeStyle::buttonFrom,
-    &ThemeStyle::buttonTo,     &ThemeStyle::buttonHotFrom, &ThemeStyle::buttonHotTo,   &ThemeStyle::buttonDownFrom,
-    &ThemeStyle::buttonDownTo, &ThemeStyle::buttonBorder,  &ThemeStyle::buttonText,    &ThemeStyle::focus,
-    &ThemeStyle::window,       &ThemeStyle::windowText,    &ThemeStyle::editBorder,    &ThemeStyle::checkMark,
-    &ThemeStyle::progressBack, &ThemeStyle::progressFrom,  &ThemeStyle::progressTo,    &ThemeStyle::progressBorder,
+inline constexpr Color ThemeStyle::*kStyleColors[] = {
+    &ThemeStyle::face,         &ThemeStyle::text,           &ThemeStyle::light,
+    &ThemeStyle::shadow,       &ThemeStyle::frameBorder,    &ThemeStyle::frameEdge,
+    &ThemeStyle::captionFrom,  &ThemeStyle::captionTo,      &ThemeStyle::captionText,
+    &ThemeStyle::inactiveFrom, &ThemeStyle::inactiveTo,     &ThemeStyle::inactiveText,
+    &ThemeStyle::closeFrom,    &ThemeStyle::closeTo,        &ThemeStyle::closeGlyph,
+    &ThemeStyle::buttonFrom,   &ThemeStyle::buttonTo,       &ThemeStyle::buttonHotFrom,
+    &ThemeStyle::buttonHotTo,  &ThemeStyle::buttonDownFrom, &ThemeStyle::buttonDownTo,
+    &ThemeStyle::buttonBorder, &ThemeStyle::buttonText,     &ThemeStyle::focus,
+    &ThemeStyle::window,       &ThemeStyle::windowText,     &ThemeStyle::editBorder,
+    &ThemeStyle::checkMark,    &ThemeStyle::progressBack,   &ThemeStyle::progressFrom,
+    &ThemeStyle::progressTo,   &ThemeStyle::progressBorder,
 };
 
 // The style with every colour's hue turned by `deltaHue` degrees, then its lightness moved by

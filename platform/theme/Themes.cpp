@@ -10,6 +10,7 @@ constexpr Color Hex(unsigned rgb) {
 }
 } // namespace
 
+// clang-format off
 const ThemeStyle kFlat{
     .face = Hex(0xECEDEF), .text = Hex(0x1E232A), .light = Hex(0xFFFFFF), .shadow = Hex(0xA9AFB8),
     .frameBorder = Hex(0x3C4858), .frameEdge = Hex(0x3C4858),
@@ -180,5 +181,6 @@ const ThemeStyle kNoTheme{
     .progressBack = ui::clBtnFace, .progressFrom = ui::clHighlight, .progressTo = ui::clHighlight,
     .progressBorder = ui::clBtnShadow,
 };
+// clang-format on
 
 } // namespace ss::theme::styles

@@ -26,8 +26,8 @@ std::string MessageOf(std::exception_ptr error) {
 
 Application::Application() {
     // A hidden, zero-size window: the owner of every form and the holder of the task-bar button.
-    CreateHandle("TApplication", 0, 0, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, "", RECT{0, 0, 0, 0},
-                 nullptr, 0);
+    CreateHandle("TApplication", 0, 0, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, "",
+                 RECT{0, 0, 0, 0}, nullptr, 0);
     current = this; // only once made: an application that could not be made is no current one
 }
 
@@ -42,7 +42,9 @@ Application& Application::Instance() {
     return *current;
 }
 
-Application* Application::Current() noexcept { return current; }
+Application* Application::Current() noexcept {
+    return current;
+}
 
 void Application::SetTitle(const std::string& title) {
     title_ = title;
@@ -96,7 +98,9 @@ void Application::Terminate() {
     PostQuitMessage(0);
 }
 
-void Application::Release(Form& form) { PostMessageA(Handle(), kReleaseForm, 0, reinterpret_cast<LPARAM>(&form)); }
+void Application::Release(Form& form) {
+    PostMessageA(Handle(), kReleaseForm, 0, reinterpret_cast<LPARAM>(&form));
+}
 
 LRESULT Application::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {

@@ -5,7 +5,8 @@
 namespace ss::ui {
 
 uint32_t ColorToRGB(Color color) {
-    return IsSystemColor(color) ? GetSysColor(SystemColorIndex(color)) : static_cast<uint32_t>(color) & 0xFFFFFFu;
+    return IsSystemColor(color) ? GetSysColor(SystemColorIndex(color))
+                                : static_cast<uint32_t>(color) & 0xFFFFFFu;
 }
 
 } // namespace ss::ui

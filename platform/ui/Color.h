@@ -8,10 +8,18 @@ namespace ss::ui {
 
 using Color = int32_t;
 
-constexpr Color SystemColor(int index) { return static_cast<Color>(0xFF000000u | static_cast<uint32_t>(index)); }
-constexpr bool IsSystemColor(Color color) { return (static_cast<uint32_t>(color) & 0xFF000000u) == 0xFF000000u; }
-constexpr int SystemColorIndex(Color color) { return static_cast<int>(static_cast<uint32_t>(color) & 0xFFu); }
-constexpr Color RGBColor(int r, int g, int b) { return static_cast<Color>(r | (g << 8) | (b << 16)); }
+constexpr Color SystemColor(int index) {
+    return static_cast<Color>(0xFF000000u | static_cast<uint32_t>(index));
+}
+constexpr bool IsSystemColor(Color color) {
+    return (static_cast<uint32_t>(color) & 0xFF000000u) == 0xFF000000u;
+}
+constexpr int SystemColorIndex(Color color) {
+    return static_cast<int>(static_cast<uint32_t>(color) & 0xFFu);
+}
+constexpr Color RGBColor(int r, int g, int b) {
+    return static_cast<Color>(r | (g << 8) | (b << 16));
+}
 
 // System colour indices (the values of the Windows COLOR_* constants).
 constexpr Color clScrollBar = SystemColor(0);

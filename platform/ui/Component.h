@@ -15,7 +15,8 @@ struct ComponentClass {
     std::unique_ptr<Component> (*create)(const ComponentDesc& desc, BuildContext& context);
 };
 
-template <class T> std::unique_ptr<Component> MakeComponent(const ComponentDesc& desc, BuildContext& context) {
+template <class T>
+std::unique_ptr<Component> MakeComponent(const ComponentDesc& desc, BuildContext& context) {
     return std::make_unique<T>(desc, context);
 }
 

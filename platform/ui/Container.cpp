@@ -7,9 +7,13 @@
 
 namespace ss::ui {
 
-void Container::AddChild(Control& child) { children_.push_back(&child); }
+void Container::AddChild(Control& child) {
+    children_.push_back(&child);
+}
 
-void Container::RemoveChild(Control& child) { std::erase(children_, &child); }
+void Container::RemoveChild(Control& child) {
+    std::erase(children_, &child);
+}
 
 int Container::ClientWidth() const {
     RECT r{};
@@ -40,10 +44,22 @@ void Container::Realign() {
             if (child->GetAlign() != kind || !child->Visible()) continue;
             RECT r = rest;
             switch (kind) {
-            case Align::Top: r.bottom = r.top + child->Height(); rest.top = r.bottom; break;
-            case Align::Bottom: r.top = r.bottom - child->Height(); rest.bottom = r.top; break;
-            case Align::Left: r.right = r.left + child->Width(); rest.left = r.right; break;
-            case Align::Right: r.left = r.right - child->Width(); rest.right = r.left; break;
+            case Align::Top:
+                r.bottom = r.top + child->Height();
+                rest.top = r.bottom;
+                break;
+            case Align::Bottom:
+                r.top = r.bottom - child->Height();
+                rest.bottom = r.top;
+                break;
+            case Align::Left:
+                r.right = r.left + child->Width();
+                rest.left = r.right;
+                break;
+            case Align::Right:
+                r.left = r.right - child->Width();
+                rest.right = r.left;
+                break;
             default: break;
             }
             child->SetBounds(r);
@@ -56,7 +72,9 @@ void Container::PaintSurface(HDC dc, const RECT& area) {
     PaintGraphicChildren(dc, area);
 }
 
-void Container::PaintBackground(HDC dc, const RECT& area) { FillSolid(dc, area, ColorToRGB(GetColor())); }
+void Container::PaintBackground(HDC dc, const RECT& area) {
+    FillSolid(dc, area, ColorToRGB(GetColor()));
+}
 
 void Container::PaintGraphicChildren(HDC dc, const RECT& area) {
     for (Control* child : children_) {

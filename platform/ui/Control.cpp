@@ -11,8 +11,8 @@ Control::Control(const ComponentDesc& desc, BuildContext& context)
     : Control(desc, context.ParentOf(desc), context.Scaled(desc)) {}
 
 Control::Control(const ComponentDesc& desc, Container& parent, const RECT& bounds)
-    : Component(desc.name), parent_(&parent), bounds_(bounds), align_(desc.align),
-      anchors_(desc.anchors), visible_(desc.visible), font_(desc.font), color_(desc.color) {
+    : Component(desc.name), parent_(&parent), bounds_(bounds), align_(desc.align), anchors_(desc.anchors),
+      visible_(desc.visible), font_(desc.font), color_(desc.color) {
     parent_->AddChild(*this);
     NoteAnchorDistances();
 }
@@ -24,9 +24,13 @@ Control::~Control() {
     if (parent_) parent_->RemoveChild(*this);
 }
 
-Form& Control::OwnerForm() { return parent_->OwnerForm(); }
+Form& Control::OwnerForm() {
+    return parent_->OwnerForm();
+}
 
-int Control::Dpi() { return OwnerForm().FormDpi(); }
+int Control::Dpi() {
+    return OwnerForm().FormDpi();
+}
 
 void Control::SetBounds(const RECT& bounds) {
     if (EqualRect(&bounds, &bounds_)) return;
@@ -70,14 +74,18 @@ void Control::SetEnabled(bool enabled) {
     ApplyEnabled();
 }
 
-const FontDesc& Control::Font() const { return font_ ? *font_ : parent_->Font(); }
+const FontDesc& Control::Font() const {
+    return font_ ? *font_ : parent_->Font();
+}
 
 void Control::SetFont(const FontDesc& font) {
     font_ = font;
     FontChanged();
 }
 
-Color Control::GetColor() const { return color_ ? *color_ : parent_->GetColor(); }
+Color Control::GetColor() const {
+    return color_ ? *color_ : parent_->GetColor();
+}
 
 void Control::SetColor(Color color) {
     color_ = color;

@@ -14,6 +14,8 @@ int ScreenDpi() {
     return dpi;
 }
 
-int ScaleToDpi(int value, int dpi) { return dpi == kDesignDpi ? value : MulDiv(value, dpi, kDesignDpi); }
+int ScaleToDpi(int value, int dpi) {
+    return dpi == kDesignDpi ? value : MulDiv(value, dpi, kDesignDpi);
+}
 
 } // namespace ss::ui

@@ -43,7 +43,8 @@ Form::Form(const FormDesc& desc)
     OffsetRect(&r, ScaleToDpi(desc.left, dpi_) - r.left, ScaleToDpi(desc.top, dpi_) - r.top);
     Application* app = Application::Current();
     // Owned by the application window: it carries the task-bar button, the forms none of their own.
-    CreateHandle("TForm", CS_OWNDC | CS_DBLCLKS, ExStyle(), Style(), desc.caption, r, app ? app->Handle() : nullptr, 0);
+    CreateHandle("TForm", CS_OWNDC | CS_DBLCLKS, ExStyle(), Style(), desc.caption, r,
+                 app ? app->Handle() : nullptr, 0);
     canvas_ = std::make_unique<ss::Canvas>(GetDC(Handle())); // CS_OWNDC: the window's own DC, never released
     try {
         FormBuilder(*this).Build(desc.components);
@@ -65,7 +66,9 @@ void Form::DestroyComponents() noexcept {
     frame_ = nullptr;
 }
 
-void Form::AddComponent(std::unique_ptr<Component> component) { components_.push_back(std::move(component)); }
+void Form::AddComponent(std::unique_ptr<Component> component) {
+    components_.push_back(std::move(component));
+}
 
 Component& Form::FindComponent(std::string_view name) const {
     for (const auto& c : components_)
@@ -76,10 +79,13 @@ Component& Form::FindComponent(std::string_view name) const {
 DWORD Form::Style() const {
     if (frame_) return frame_->FrameStyle() | WS_CLIPCHILDREN;
     return WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | ((borderIcons_ & biSystemMenu) ? WS_SYSMENU : 0) |
-           ((borderIcons_ & biMinimize) ? WS_MINIMIZEBOX : 0) | ((borderIcons_ & biMaximize) ? WS_MAXIMIZEBOX : 0);
+           ((borderIcons_ & biMinimize) ? WS_MINIMIZEBOX : 0) |
+           ((borderIcons_ & biMaximize) ? WS_MAXIMIZEBOX : 0);
 }
 
-DWORD Form::ExStyle() const { return WS_EX_CONTROLPARENT | (frame_ ? frame_->FrameExStyle() : 0); }
+DWORD Form::ExStyle() const {
+    return WS_EX_CONTROLPARENT | (frame_ ? frame_->FrameExStyle() : 0);
+}
 
 RECT Form::WindowRectFor(int clientWidth, int clientHeight) const {
     RECT r{0, 0, clientWidth, clientHeight};
@@ -94,7 +100,8 @@ RECT Form::WindowRectFor(int clientWidth, int clientHeight) const {
 
 void Form::SetClientSize(int width, int height) {
     const RECT r = WindowRectFor(width, height);
-    SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Form::SetFrame(FormFrame* frame) {
@@ -110,7 +117,8 @@ void Form::SetFrame(FormFrame* frame) {
 
 void Form::UpdateTopmost() {
     const bool topmost = stayOnTop_ || (frame_ && frame_->FrameStayOnTop());
-    SetWindowPos(Handle(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(Handle(), topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Form::PlaceAtScreenCentre() {
@@ -127,7 +135,9 @@ std::string Form::Caption() const {
     return text;
 }
 
-void Form::SetCaption(const std::string& caption) { SetWindowTextA(Handle(), caption.c_str()); }
+void Form::SetCaption(const std::string& caption) {
+    SetWindowTextA(Handle(), caption.c_str());
+}
 
 void Form::SetColor(Color color) {
     Control::SetColor(color);
@@ -163,11 +173,14 @@ void Form::Show() {
 void Form::FocusFirstControl() {
     if (IsChild(Handle(), GetFocus())) return;
     WinControl* first = defaultButton_;
-    HWND target = first && IsWindowVisible(first->Handle()) ? first->Handle() : GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    HWND target = first && IsWindowVisible(first->Handle()) ? first->Handle()
+                                                            : GetNextDlgTabItem(Handle(), nullptr, FALSE);
     if (target) ::SetFocus(target);
 }
 
-void Form::Hide() { ShowWindow(Handle(), SW_HIDE); }
+void Form::Hide() {
+    ShowWindow(Handle(), SW_HIDE);
+}
 
 void Form::Close() {
     if (modal_) {
@@ -239,8 +252,10 @@ LRESULT Form::OnActivate(WPARAM wParam, LPARAM lParam) {
         if (IsChild(Handle(), GetFocus())) lastFocus_ = GetFocus();
         return 0;
     }
-    if (lastFocus_ && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_)) ::SetFocus(lastFocus_);
-    else return Container::HandleMessage(WM_ACTIVATE, wParam, lParam);
+    if (lastFocus_ && IsWindow(lastFocus_) && IsChild(Handle(), lastFocus_))
+        ::SetFocus(lastFocus_);
+    else
+        return Container::HandleMessage(WM_ACTIVATE, wParam, lParam);
     return 0;
 }
 
@@ -252,7 +267,8 @@ LRESULT Form::OnSetText(WPARAM wParam, LPARAM lParam) {
 
 LRESULT Form::OnGetDefId() {
     auto* focused = dynamic_cast<WinControl*>(Window::FromHandle(GetFocus()));
-    WinControl* target = focused && focused->TakesReturn() && IsChild(Handle(), focused->Handle()) ? focused : defaultButton_;
+    WinControl* target =
+        focused && focused->TakesReturn() && IsChild(Handle(), focused->Handle()) ? focused : defaultButton_;
     if (!target || !IsWindowVisible(target->Handle()) || !IsWindowEnabled(target->Handle())) return 0;
     return MAKELRESULT(GetDlgCtrlID(target->Handle()), DC_HASDEFID);
 }
@@ -260,7 +276,8 @@ LRESULT Form::OnGetDefId() {
 LRESULT Form::OnFormCommand(WPARAM wParam, LPARAM lParam) {
     // Esc in the dialog manager: IDCANCEL without a control of that id.
     if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
-        if (cancelButton_ && IsWindowVisible(cancelButton_->Handle()) && IsWindowEnabled(cancelButton_->Handle()))
+        if (cancelButton_ && IsWindowVisible(cancelButton_->Handle()) &&
+            IsWindowEnabled(cancelButton_->Handle()))
             SendMessageA(cancelButton_->Handle(), BM_CLICK, 0, 0);
         return 0;
     }

@@ -8,9 +8,13 @@
 
 namespace ss::ui {
 
-int BuildContext::Dpi() const noexcept { return form_.FormDpi(); }
+int BuildContext::Dpi() const noexcept {
+    return form_.FormDpi();
+}
 
-int BuildContext::Scale(int value) const noexcept { return ScaleToDpi(value, Dpi()); }
+int BuildContext::Scale(int value) const noexcept {
+    return ScaleToDpi(value, Dpi());
+}
 
 RECT BuildContext::Scaled(const ComponentDesc& desc) const {
     const int left = Scale(desc.left), top = Scale(desc.top);
@@ -23,7 +27,9 @@ Container& BuildContext::ParentOf(const ComponentDesc& desc) const {
     return form_.Find<Container>(desc.parent);
 }
 
-Component& BuildContext::Find(const char* name) const { return form_.FindComponent(name); }
+Component& BuildContext::Find(const char* name) const {
+    return form_.FindComponent(name);
+}
 
 void FormBuilder::Build(const std::vector<ComponentDesc>& components) {
     BuildContext context(form_);
@@ -45,7 +51,8 @@ void FormBuilder::OrderTabStops(const std::vector<ComponentDesc>& components) {
     });
     for (const ComponentDesc* desc : rows)
         if (auto* control = dynamic_cast<WinControl*>(&form_.FindComponent(desc->name)))
-            SetWindowPos(control->Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            SetWindowPos(control->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 } // namespace ss::ui

@@ -30,27 +30,27 @@ enum class FormPosition { Designed, ScreenCenter };
 enum class WindowState { Normal, Minimized, Maximized };
 
 struct ComponentDesc {
-    const char* name;                 // designer name, unique in the form
-    const ComponentClass* type;       // the component's class, e.g. &Label::Class
-    const char* parent = nullptr;     // designer name of the parent; null: the form
-    const char* page = nullptr;       // when the parent is a notebook: the name of its page
+    const char* name;             // designer name, unique in the form
+    const ComponentClass* type;   // the component's class, e.g. &Label::Class
+    const char* parent = nullptr; // designer name of the parent; null: the form
+    const char* page = nullptr;   // when the parent is a notebook: the name of its page
     int left = 0, top = 0, width = 0, height = 0;
     Align align = Align::None;
     Anchors anchors = Anchors::LeftTop;
     bool visible = true;
-    const char* caption = nullptr;    // label, button and check box text; frame caption
-    bool showAccelChar = true;        // "&" marks an accelerator (labels)
-    std::optional<FontDesc> font;     // unset: the parent's font
-    std::optional<Color> color;       // unset: the parent's colour
-    int tabOrder = -1;                // -1: after the ordered ones, in creation order
+    const char* caption = nullptr; // label, button and check box text; frame caption
+    bool showAccelChar = true;     // "&" marks an accelerator (labels)
+    std::optional<FontDesc> font;  // unset: the parent's font
+    std::optional<Color> color;    // unset: the parent's colour
+    int tabOrder = -1;             // -1: after the ordered ones, in creation order
 
     // Labels
     TextAlignment alignment = TextAlignment::Left;
     bool wordWrap = false;
-    std::optional<bool> autoSize;     // unset: the class's default (labels on, images off)
+    std::optional<bool> autoSize; // unset: the class's default (labels on, images off)
     bool transparent = false;
     // Images
-    const char* picture = nullptr;    // bitmap resource name in the program's module
+    const char* picture = nullptr; // bitmap resource name in the program's module
     bool center = false;
     // Bevels and panels
     BevelShape shape = BevelShape::Box;
@@ -78,7 +78,7 @@ struct ComponentDesc {
     // Theme pack: the engine a themed component draws with (designer name in this form)
     const char* engine = nullptr;
     // Theme engines
-    const char* theme = nullptr;      // display name of the stored theme
+    const char* theme = nullptr; // display name of the stored theme
     bool colorAutoChanging = false;
     int deltaHue = 0, deltaBrightness = 0;
     // Theme frames
@@ -93,7 +93,7 @@ struct FormDesc {
     const char* caption = "";
     int clientWidth = 0, clientHeight = 0; // at 96 dpi
     FormPosition position = FormPosition::Designed;
-    int left = 0, top = 0;                 // with FormPosition::Designed
+    int left = 0, top = 0; // with FormPosition::Designed
     bool stayOnTop = false;
     unsigned borderIcons = biSystemMenu | biMinimize | biMaximize;
     Color color = clBtnFace;

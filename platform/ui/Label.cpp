@@ -28,7 +28,9 @@ void Label::FontChanged() {
 }
 
 UINT Label::DrawFlags() const {
-    const UINT align = alignment_ == TextAlignment::Right ? DT_RIGHT : alignment_ == TextAlignment::Center ? DT_CENTER : DT_LEFT;
+    const UINT align = alignment_ == TextAlignment::Right    ? DT_RIGHT
+                       : alignment_ == TextAlignment::Center ? DT_CENTER
+                                                             : DT_LEFT;
     return align | DT_EXPANDTABS | (wordWrap_ ? DT_WORDBREAK : 0) | (showAccelChar_ ? 0 : DT_NOPREFIX);
 }
 
@@ -41,8 +43,10 @@ void Label::AdjustBounds() {
     const std::string text = caption_.empty() ? std::string(" ") : caption_;
     DrawTextA(screen.dc(), text.c_str(), -1, &r, (DrawFlags() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
     RECT bounds = BoundsRect();
-    if (alignment_ == TextAlignment::Right && !wordWrap_) bounds.left = bounds.right - r.right;
-    else bounds.right = bounds.left + r.right;
+    if (alignment_ == TextAlignment::Right && !wordWrap_)
+        bounds.left = bounds.right - r.right;
+    else
+        bounds.right = bounds.left + r.right;
     bounds.bottom = bounds.top + r.bottom;
     SetBounds(bounds);
 }

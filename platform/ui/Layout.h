@@ -9,6 +9,8 @@ enum class Anchors : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8, LeftTo
 constexpr Anchors operator|(Anchors a, Anchors b) {
     return static_cast<Anchors>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }
-constexpr bool Has(Anchors set, Anchors one) { return (static_cast<unsigned>(set) & static_cast<unsigned>(one)) != 0; }
+constexpr bool Has(Anchors set, Anchors one) {
+    return (static_cast<unsigned>(set) & static_cast<unsigned>(one)) != 0;
+}
 
 } // namespace ss::ui

@@ -18,8 +18,8 @@ Notebook::Notebook(const ComponentDesc& desc, BuildContext& context) : Container
     CreateHandle("TNotebook", 0, WS_EX_CONTROLPARENT, ChildStyle() | WS_CLIPCHILDREN, "", BoundsRect(),
                  ParentHandle(), NewControlId());
     for (const std::string& name : desc.items) {
-        const ComponentDesc page{.name = name.c_str(), .type = nullptr, .align = Align::Client,
-                                 .visible = pages_.empty()};
+        const ComponentDesc page{
+            .name = name.c_str(), .type = nullptr, .align = Align::Client, .visible = pages_.empty()};
         pages_.push_back(std::make_unique<NotebookPage>(page, *this));
     }
 }
@@ -34,7 +34,9 @@ NotebookPage& Notebook::Page(std::string_view name) const {
     throw Exception(FormatStr("Notebook %s has no page %s", {Name(), name}));
 }
 
-const std::string& Notebook::ActivePage() const { return pages_.at(active_)->Name(); }
+const std::string& Notebook::ActivePage() const {
+    return pages_.at(active_)->Name();
+}
 
 void Notebook::SetActivePage(std::string_view name) {
     for (size_t i = 0; i < pages_.size(); ++i) {

@@ -13,9 +13,13 @@ DWORD WinControl::ChildStyle() const {
     return WS_CHILD | WS_CLIPSIBLINGS | (Visible() ? WS_VISIBLE : 0) | (Enabled() ? 0 : WS_DISABLED);
 }
 
-HWND WinControl::ParentHandle() const { return Parent()->Handle(); }
+HWND WinControl::ParentHandle() const {
+    return Parent()->Handle();
+}
 
-int WinControl::NewControlId() { return OwnerForm().NewControlId(); }
+int WinControl::NewControlId() {
+    return OwnerForm().NewControlId();
+}
 
 void WinControl::PaintParentBackground(HDC dc) {
     POINT old{};
@@ -28,7 +32,9 @@ void WinControl::ApplyBounds() {
     MoveWindow(Handle(), Left(), Top(), Width(), Height(), TRUE);
 }
 
-void WinControl::ApplyVisible() { ShowWindow(Handle(), Visible() ? SW_SHOWNA : SW_HIDE); }
+void WinControl::ApplyVisible() {
+    ShowWindow(Handle(), Visible() ? SW_SHOWNA : SW_HIDE);
+}
 
 void WinControl::ApplyEnabled() {
     EnableWindow(Handle(), Enabled());

@@ -12,19 +12,24 @@ namespace ss::ui {
 
 namespace {
 
-HINSTANCE Instance() { return GetModuleHandleA(nullptr); }
+HINSTANCE Instance() {
+    return GetModuleHandleA(nullptr);
+}
 
 } // namespace
 
-Window::~Window() { DestroyHandle(); }
+Window::~Window() {
+    DestroyHandle();
+}
 
 Window* Window::FromHandle(HWND hwnd) noexcept {
-    if (!hwnd || reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC)) != WindowProc) return nullptr;
+    if (!hwnd || reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC)) != WindowProc)
+        return nullptr;
     return reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
-void Window::CreateHandle(const char* className, UINT classStyle, DWORD exStyle, DWORD style, const char* text,
-                          const RECT& bounds, HWND parent, int id) {
+void Window::CreateHandle(const char* className, UINT classStyle, DWORD exStyle, DWORD style,
+                          const char* text, const RECT& bounds, HWND parent, int id) {
     WNDCLASSEXA wc{sizeof(wc)};
     if (!GetClassInfoExA(Instance(), className, &wc)) {
         wc = {sizeof(wc)};

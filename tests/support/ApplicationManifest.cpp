@@ -16,7 +16,8 @@ struct LibraryFreer {
 
 std::vector<std::string> Captures(const std::string& text, const std::regex& pattern) {
     std::vector<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern); it != std::sregex_iterator();
+         ++it)
         found.push_back((*it)[1].str());
     return found;
 }
@@ -27,7 +28,8 @@ std::optional<ApplicationManifest> ReadApplicationManifest(const std::string& pr
     const std::unique_ptr<HINSTANCE__, LibraryFreer> module(
         LoadLibraryExA(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
     if (!module) return std::nullopt;
-    const HRSRC resource = FindResourceA(module.get(), MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)); // RT_MANIFEST
+    const HRSRC resource =
+        FindResourceA(module.get(), MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24)); // RT_MANIFEST
     const HGLOBAL loaded = resource ? LoadResource(module.get(), resource) : nullptr;
     const auto* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
     if (!bytes) return std::nullopt;

@@ -8,8 +8,9 @@
 namespace ss::test {
 
 struct ApplicationManifest {
-    std::vector<std::string> architectures; // processorArchitecture of each assemblyIdentity, the program's first
-    std::vector<std::string> supportedOs;   // the Id of each supportedOS
+    std::vector<std::string>
+        architectures; // processorArchitecture of each assemblyIdentity, the program's first
+    std::vector<std::string> supportedOs; // the Id of each supportedOS
 };
 
 // Nothing when the file cannot be loaded as a data file or carries no manifest.

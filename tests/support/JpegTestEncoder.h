@@ -11,8 +11,8 @@
 namespace ss::test {
 
 // `colourAt(x, y)` gives 0x00BBGGRR; a grey picture keeps only the red byte.
-inline std::vector<uint8_t> EncodeJpeg(int width, int height, const std::function<uint32_t(int, int)>& colourAt,
-                                       bool grey = false) {
+inline std::vector<uint8_t> EncodeJpeg(int width, int height,
+                                       const std::function<uint32_t(int, int)>& colourAt, bool grey = false) {
     jpeg_compress_struct info{};
     jpeg_error_mgr errors{};
     info.err = jpeg_std_error(&errors);
@@ -26,13 +26,15 @@ inline std::vector<uint8_t> EncodeJpeg(int width, int height, const std::functio
     info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, 100, TRUE);
-    for (int c = 0; c < info.num_components; ++c) info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    for (int c = 0; c < info.num_components; ++c)
+        info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
     jpeg_start_compress(&info, TRUE);
     std::vector<uint8_t> row(static_cast<size_t>(width) * info.input_components);
     while (info.next_scanline < info.image_height) {
         for (int x = 0; x < width; ++x) {
             const uint32_t c = colourAt(x, static_cast<int>(info.next_scanline));
-            for (int k = 0; k < info.input_components; ++k) row[x * info.input_components + k] = (c >> (8 * k)) & 0xFF;
+            for (int k = 0; k < info.input_components; ++k)
+                row[x * info.input_components + k] = (c >> (8 * k)) & 0xFF;
         }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);

@@ -18,15 +18,19 @@ inline void Put32(std::vector<uint8_t>& image, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) image[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
-inline constexpr size_t kPeHeader = 0x80;                 // e_lfanew of the images made here
+inline constexpr size_t kPeHeader = 0x80;                     // e_lfanew of the images made here
 inline constexpr size_t kOptionalHeader = kPeHeader + 4 + 20; // after "PE\0\0" and the COFF header
 
 // Offset of NumberOfRvaAndSizes, which the data directory follows: the 64-bit layout has wider fields
 // before it.
-inline size_t DirectoryCountAt(PeKind kind) { return kOptionalHeader + (kind == PeKind::Pe32 ? 92 : 108); }
+inline size_t DirectoryCountAt(PeKind kind) {
+    return kOptionalHeader + (kind == PeKind::Pe32 ? 92 : 108);
+}
 
 // Offset of the optional header's security entry (virtual address, then size).
-inline size_t SecurityEntry(PeKind kind) { return DirectoryCountAt(kind) + 4 + 4 * 8; }
+inline size_t SecurityEntry(PeKind kind) {
+    return DirectoryCountAt(kind) + 4 + 4 * 8;
+}
 
 // DOS header, "PE\0\0", COFF header and an optional header with 16 directory entries, then `bodySize`
 // bytes standing in for the sections.

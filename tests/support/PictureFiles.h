@@ -34,7 +34,8 @@ inline std::vector<uint8_t> AlbumBytes(int32_t length, const std::vector<uint8_t
 
 // True when each component differs by at most `tolerance` (JPEG colours are near, not exact).
 inline bool Near(COLORREF a, COLORREF b, int tolerance = 4) {
-    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance &&
+           std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
            std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
 }
 

@@ -14,14 +14,11 @@ const char* Arguments(const char* commandLine) {
     if (*p == '"') {
         for (++p; *p && *p != '"'; ++p) {
         }
-        if (*p)
-            ++p;
+        if (*p) ++p;
     } else {
-        while (*p && *p != ' ' && *p != '\t')
-            ++p;
+        while (*p && *p != ' ' && *p != '\t') ++p;
     }
-    while (*p == ' ' || *p == '\t')
-        ++p;
+    while (*p == ' ' || *p == '\t') ++p;
     return p;
 }
 
@@ -30,8 +27,7 @@ const char* Arguments(const char* commandLine) {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     char record[MAX_PATH] = {};
     const DWORD recordLength = GetEnvironmentVariableA("SS_RUNDLL_RECORD", record, MAX_PATH);
-    if (recordLength == 0 || recordLength >= MAX_PATH)
-        return 1;
+    if (recordLength == 0 || recordLength >= MAX_PATH) return 1;
     char self[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, self, MAX_PATH);
     STARTUPINFOA startup{};
@@ -46,8 +42,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     {
         const ss::UniqueFile file(
             CreateFileA(partial.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-        if (!file)
-            return 1;
+        if (!file) return 1;
         DWORD written = 0;
         WriteFile(file.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
     }

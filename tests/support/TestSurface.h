@@ -50,6 +50,8 @@ private:
     Canvas canvas_{pixels_.dc()};
 };
 
-inline COLORREF Grey(int v) { return RGB(v, v, v); }
+inline COLORREF Grey(int v) {
+    return RGB(v, v, v);
+}
 
 } // namespace ss::test

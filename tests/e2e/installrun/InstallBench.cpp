@@ -54,7 +54,6 @@ void WriteDataFile(const std::string& path, int64_t size, unsigned seed) {
     }
 }
 
-
 // Installs a package of `size` bytes in four files through the wizard, from the start question to Finish.
 e2e::MeasuredInstall InstallPackage(int64_t size) {
     const test::ScratchFolder folder("bench");

@@ -41,7 +41,8 @@ std::string Lower(std::string text) {
 }
 
 template <typename OptionalHeader> DWORD ImportDirectory(const OptionalHeader& optional) {
-    if (optional.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_IMPORT) throw std::runtime_error("no import directory");
+    if (optional.NumberOfRvaAndSizes <= IMAGE_DIRECTORY_ENTRY_IMPORT)
+        throw std::runtime_error("no import directory");
     return optional.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
 }
 
@@ -55,7 +56,8 @@ std::vector<std::string> ImportedDlls(const std::string& program) {
     };
     const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(at(0, sizeof(IMAGE_DOS_HEADER)));
     const size_t fileHeaderAt = static_cast<size_t>(dos->e_lfanew) + sizeof(DWORD);
-    const auto* file = reinterpret_cast<const IMAGE_FILE_HEADER*>(at(fileHeaderAt, sizeof(IMAGE_FILE_HEADER)));
+    const auto* file =
+        reinterpret_cast<const IMAGE_FILE_HEADER*>(at(fileHeaderAt, sizeof(IMAGE_FILE_HEADER)));
     const size_t optionalAt = fileHeaderAt + sizeof(IMAGE_FILE_HEADER);
     const auto magic = *reinterpret_cast<const WORD*>(at(optionalAt, sizeof(WORD)));
     DWORD directory = 0;

@@ -66,7 +66,9 @@ TEST(AlbumFile, ShortOrDamagedFilesRaise) {
     notJpeg[1] = 0;
     // Cut inside a zero length field: a reader that took the missing bytes as zero would see "no picture".
     const auto full = Album(kZeros, 0, {});
-    const auto shortened = [&](size_t size) { return std::vector<uint8_t>(full.begin(), full.begin() + size); };
+    const auto shortened = [&](size_t size) {
+        return std::vector<uint8_t>(full.begin(), full.begin() + size);
+    };
     struct Case {
         const char* what;
         std::vector<uint8_t> file;

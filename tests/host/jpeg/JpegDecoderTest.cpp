@@ -35,7 +35,9 @@ int JpegErrorCode(const std::vector<uint8_t>& data) {
 
 // A 16 x 8 picture: red on the left half, blue on the right, a green bottom row.
 std::vector<uint8_t> Quarters() {
-    return EncodeJpeg(16, 8, [](int x, int y) -> uint32_t { return y == 7 ? 0x00FF00 : x < 8 ? 0x0000FF : 0xFF0000; });
+    return EncodeJpeg(16, 8, [](int x, int y) -> uint32_t {
+        return y == 7 ? 0x00FF00 : x < 8 ? 0x0000FF : 0xFF0000;
+    });
 }
 
 } // namespace
@@ -52,7 +54,8 @@ TEST(JpegDecoder, DecodesColourAtFullSizeIntoBlueGreenRedRows) {
 }
 
 TEST(JpegDecoder, DecodesGreyIntoThreeEqualComponents) {
-    const auto file = EncodeJpeg(5, 3, [](int x, int) -> uint32_t { return x * 60; }, true);
+    const auto file = EncodeJpeg(
+        5, 3, [](int x, int) -> uint32_t { return x * 60; }, true);
     const Pixels24 p = DecodeJpeg(file.data(), file.size());
     ASSERT_EQ(p.width, 5);
     ASSERT_EQ(p.height, 3);

@@ -26,7 +26,9 @@ protected:
     }
     void TearDown() override { folder_.reset(); }
 
-    void Write(const std::string& name, const std::string& content) const { WriteTextFile(Path(name), content); }
+    void Write(const std::string& name, const std::string& content) const {
+        WriteTextFile(Path(name), content);
+    }
     void Write(const std::string& name, const std::vector<uint8_t>& content) const {
         Write(name, std::string(content.begin(), content.end()));
     }

@@ -62,7 +62,8 @@ TEST(SignedFile, CertificateTableIsReadFromTheSecurityEntry) {
         EXPECT_FALSE(Table(MinimalPe(kind))) << "an unsigned image";
     }
     // The 32-bit layout read where the 64-bit one is, and the other way round: no entry, or the wrong one.
-    for (const auto& [kind, magic] : {std::pair{PeKind::Pe32, uint16_t{0x20B}}, {PeKind::Pe32Plus, uint16_t{0x10B}}}) {
+    for (const auto& [kind, magic] :
+         {std::pair{PeKind::Pe32, uint16_t{0x20B}}, {PeKind::Pe32Plus, uint16_t{0x10B}}}) {
         std::vector<uint8_t> file = Signed(MinimalPe(kind, 3), kind, 600);
         Put16(file, kOptionalHeader, magic);
         EXPECT_FALSE(Table(file)) << int(kind);
@@ -83,7 +84,8 @@ TEST(SignedFile, AnythingButASoundSignedPackageHasNoPackage) {
         } cases[] = {
             {"signed stub without a package", [kind](auto& f) { f = Signed(MinimalPe(kind), kind); }},
             {"no MZ", [](auto& f) { f[0] = 'X'; }},
-            {"PE header pointer past the end", [](auto& f) { Put32(f, 0x3C, static_cast<uint32_t>(f.size())); }},
+            {"PE header pointer past the end",
+             [](auto& f) { Put32(f, 0x3C, static_cast<uint32_t>(f.size())); }},
             {"PE header pointer at the very top", [](auto& f) { Put32(f, 0x3C, 0xFFFFFFFC); }},
             {"no PE signature", [](auto& f) { f[kPeHeader + 2] = 1; }},
             {"unknown optional header", [](auto& f) { Put16(f, kOptionalHeader, 0x107); }},

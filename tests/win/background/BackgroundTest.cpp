@@ -97,14 +97,15 @@ TEST(Background, Extent510GivesBandsTwoPixelsWide) {
     EXPECT_EQ(s.Pixel(0, 0), kBack); // no band
     for (int x = 1; x <= 510; ++x) ASSERT_EQ(s.Pixel(x, 1), Grey(255 - (512 - x) / 2)) << x;
     EXPECT_EQ(s.Pixel(509, 0), Grey(254)); // pass 1: columns 509 and 510
-    EXPECT_EQ(s.Pixel(1, 0), kBlack);       // pass 255: columns 1 and 2
-    EXPECT_EQ(s.Pixel(511, 0), kWhite);     // pass 0, widened outside
+    EXPECT_EQ(s.Pixel(1, 0), kBlack);      // pass 255: columns 1 and 2
+    EXPECT_EQ(s.Pixel(511, 0), kWhite);    // pass 0, widened outside
 }
 
 TEST(Background, EdgesAndColoursAreComputedInExtendedPrecision) {
     // Extent 1023: the last edge is T(1023 / 255 * 255) = 1022 in extended precision (1023 in double).
     // 64-bit Windows starts threads at 53-bit significands; a DLL may have left any precision.
-    for (const X87Precision precision : {X87Precision::Extended, X87Precision::Double, X87Precision::Single}) {
+    for (const X87Precision precision :
+         {X87Precision::Extended, X87Precision::Double, X87Precision::Single}) {
         const auto name = static_cast<int>(precision);
         TestSurface s(1025, 1, kBack, 1, 0);
         TBackground b(s.canvas(), 1023, 1);

@@ -58,8 +58,7 @@ void MeasureDib() {
 void MeasureWindow() {
     const HWND window = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
                                         nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
-    if (!window)
-        return;
+    if (!window) return;
     {
         const WindowDC screen(window);
         Measure("window on the screen", screen.dc());

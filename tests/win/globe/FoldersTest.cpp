@@ -15,8 +15,7 @@ std::string KnownFolder(REFKNOWNFOLDERID id) {
     PWSTR wide = nullptr;
     const HRESULT found = SHGetKnownFolderPath(id, 0, nullptr, &wide);
     const ss::CoTaskMemory<wchar_t> owned(wide); // given even when the call fails
-    if (FAILED(found))
-        return {};
+    if (FAILED(found)) return {};
     char path[MAX_PATH] = {};
     WideCharToMultiByte(CP_ACP, 0, wide, -1, path, MAX_PATH, nullptr, nullptr);
     return path;
@@ -50,16 +49,15 @@ TEST(Folders, DesktopAndProgramsAreTheCurrentUsersFolders) {
 
 // GetTempPathA reads the TMP variable; the fixture puts it back afterwards.
 class TempDirFromTmp : public testing::TestWithParam<std::pair<std::string, std::string>> {
-  protected:
+protected:
     void SetUp() override { saved_ = Read("TMP"); }
     void TearDown() override { SetEnvironmentVariableA("TMP", saved_ ? saved_->c_str() : nullptr); }
 
-  private:
+private:
     static std::optional<std::string> Read(const char* name) {
         char value[32768];
         const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
-        if (length == 0 || length >= sizeof value)
-            return std::nullopt;
+        if (length == 0 || length >= sizeof value) return std::nullopt;
         return std::string(value, length);
     }
     std::optional<std::string> saved_;

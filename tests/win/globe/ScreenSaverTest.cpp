@@ -15,7 +15,7 @@ using namespace ss::test;
 namespace {
 
 class InstallScreenSaver : public testing::Test {
-  protected:
+protected:
     void SetUp() override { SetEnvironmentVariableA("SS_RUNDLL_RECORD", rundll_.Record().c_str()); }
     void TearDown() override { SetEnvironmentVariableA("SS_RUNDLL_RECORD", nullptr); }
 

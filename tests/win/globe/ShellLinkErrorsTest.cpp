@@ -17,7 +17,7 @@ namespace {
 
 // An object that is nothing but IUnknown: no shell-link interfaces.
 class BareObject final : public IUnknown {
-  public:
+public:
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
         *out = iid == IID_IUnknown ? this : nullptr;
         return *out ? S_OK : E_NOINTERFACE;
@@ -29,7 +29,7 @@ class BareObject final : public IUnknown {
 // Registered in this process in place of the shell-link class: hands out a BareObject, or fails with
 // the code it was given.
 class StandInShellLinkClass final : public IClassFactory {
-  public:
+public:
     explicit StandInShellLinkClass(HRESULT result) : result_(result) {
         EXPECT_EQ(
             CoRegisterClassObject(CLSID_ShellLink, this, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie_),
@@ -51,7 +51,7 @@ class StandInShellLinkClass final : public IClassFactory {
     }
     HRESULT STDMETHODCALLTYPE LockServer(BOOL) override { return S_OK; }
 
-  private:
+private:
     HRESULT result_;
     BareObject object_;
     DWORD cookie_ = 0;
@@ -74,7 +74,7 @@ const std::vector<std::pair<const char*, std::function<void(const std::string&)>
 };
 
 class ShellLinkErrors : public testing::Test {
-  protected:
+protected:
     ss::ComApartment apartment_;
     ss::test::ScratchFolder folder_{"linkerrors"};
 };

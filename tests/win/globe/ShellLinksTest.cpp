@@ -37,7 +37,7 @@ std::string ShellsOwnPath(const std::string& target) {
 
 // As in the setup program: an apartment on this thread, and DLLs only from the system directory.
 class ShellLinks : public testing::Test {
-  protected:
+protected:
     void SetUp() override { ss::RestrictDllSearchToSystemDirectory(); }
 
     ss::ComApartment apartment_;

@@ -18,15 +18,14 @@ namespace {
 
 const std::string kList = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall";
 
-
 void SetString(const std::string& key, const char* name, const std::string& data) {
     ASSERT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, key.c_str(), name, REG_SZ, data.c_str(),
-                               static_cast<DWORD>(data.size() + 1)),
+                              static_cast<DWORD>(data.size() + 1)),
               ERROR_SUCCESS);
 }
 
 class UninstallEntry : public testing::Test {
-  protected:
+protected:
     void TearDown() override {
         for (const char* title : {"Ss Globe Saver", "Ss Globe Group", "Ss Globe Volatile"})
             RegDeleteTreeA(HKEY_LOCAL_MACHINE, (kList + "\\" + title).c_str());
@@ -64,8 +63,7 @@ TEST_F(UninstallEntry, SecondRunRewritesItsValuesAndLeavesOthersAlone) {
               std::string("Ss Globe Saver") + '\0');
     EXPECT_EQ(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "UninstallString")->bytes,
               std::string("\"D:\\new\\Ss Globe Saver.scr\" u") + '\0');
-    EXPECT_EQ(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "Publisher")->bytes,
-              std::string("Someone") + '\0');
+    EXPECT_EQ(ReadRegistryValue(HKEY_LOCAL_MACHINE, key, "Publisher")->bytes, std::string("Someone") + '\0');
 }
 
 TEST_F(UninstallEntry, BackslashInTheTitleGoesOneKeyDeeper) {
@@ -106,14 +104,12 @@ struct FailingUninstallString {
     static LONG WINAPI SetValue(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data,
                                 DWORD size) {
         writtenKey = key;
-        if (std::string(name) == "UninstallString")
-            return ERROR_ACCESS_DENIED;
+        if (std::string(name) == "UninstallString") return ERROR_ACCESS_DENIED;
         return setHook->Original<decltype(&RegSetValueExA)>()(key, name, reserved, type, data, size);
     }
     static inline ImportHook* closeHook = nullptr;
     static LONG WINAPI Close(HKEY key) {
-        if (key == writtenKey)
-            ++closes;
+        if (key == writtenKey) ++closes;
         return closeHook->Original<decltype(&RegCloseKey)>()(key);
     }
 };

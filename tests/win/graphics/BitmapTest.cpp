@@ -50,7 +50,9 @@ TEST(Graphic, OperationsNotProvidedRaiseAbstractError) {
     HANDLE data = nullptr;
     HPALETTE palette = nullptr;
     const std::function<void()> actions[] = {
-        [&] { g.Draw(b.GetCanvas(), {0, 0, 1, 1}); },
+        [&] {
+            g.Draw(b.GetCanvas(), {0, 0, 1, 1});
+        },
         [&] { g.GetEmpty(); },
         [&] { g.GetWidth(); },
         [&] { g.GetHeight(); },
@@ -114,8 +116,9 @@ TEST(Bitmap, LoadsBmpFilesAndResourcesWithTheirPixels) {
     EXPECT_EQ(Rows(byName), Rows(fromFile));
     EXPECT_EQ(Rows(byId), Rows(fromFile));
 
-    EXPECT_EQ(MessageOf<EResNotFound>([&] { byName.LoadFromResourceName(GetModuleHandleA(nullptr), "NOPE"); }),
-              "Resource NOPE not found");
+    EXPECT_EQ(
+        MessageOf<EResNotFound>([&] { byName.LoadFromResourceName(GetModuleHandleA(nullptr), "NOPE"); }),
+        "Resource NOPE not found");
     EXPECT_EQ(Rows(byName), Rows(fromFile));
 }
 
@@ -160,7 +163,8 @@ TEST(Bitmap, RejectsDamagedFilesAndKeepsItsPicture) {
         {"bits past the end", patched(10, {60, 0, 0, 0}), "Bitmap image is not valid"},
         {"bits inside the header", patched(10, {40, 0, 0, 0}), "Bitmap image is not valid"},
         {"file size past the stream", patched(2, {200, 0, 0, 0}), "Stream read error"},
-        {"shorter than a file header", std::vector<uint8_t>(good.begin(), good.begin() + 10), "Stream read error"},
+        {"shorter than a file header", std::vector<uint8_t>(good.begin(), good.begin() + 10),
+         "Stream read error"},
     };
     Bitmap b;
     MemoryStream file(good);

@@ -57,7 +57,8 @@ TEST_F(PhoGraphic, ASecondLoadReplacesAndAnEmptyOrShortOneKeepsThePicture) {
 
     image.LoadFromFile(WriteTempFile("ss_album_zero.pho", AlbumBytes(0, {1, 2, 3})));
     EXPECT_EQ(image.GetWidth(), 3);
-    EXPECT_THROW(image.LoadFromFile(WriteTempFile("ss_album_short.pho", AlbumBytes(50, {1, 2, 3}))), EReadError);
+    EXPECT_THROW(image.LoadFromFile(WriteTempFile("ss_album_short.pho", AlbumBytes(50, {1, 2, 3}))),
+                 EReadError);
     EXPECT_EQ(image.GetWidth(), 3);
 
     TPHOImage empty;

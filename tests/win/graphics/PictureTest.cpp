@@ -34,7 +34,8 @@ std::string SmallBmp(const std::string& name, int w, int h) {
 } // namespace
 
 TEST(FileFormatList, HoldsBmpAndJpegAndFindsExtensionsWithoutRegardToCase) {
-    for (const char* ext : {"bmp", "BMP", "jpg", "Jpg", "jpeg", "JPE", "jfif"}) EXPECT_NE(FileFormats().Find(ext), nullptr) << ext;
+    for (const char* ext : {"bmp", "BMP", "jpg", "Jpg", "jpeg", "JPE", "jfif"})
+        EXPECT_NE(FileFormats().Find(ext), nullptr) << ext;
     EXPECT_EQ(FileFormats().Find("png"), nullptr);
     EXPECT_EQ(FileFormats().Find(""), nullptr);
 }
@@ -42,7 +43,9 @@ TEST(FileFormatList, HoldsBmpAndJpegAndFindsExtensionsWithoutRegardToCase) {
 TEST(FileFormatList, RefusesASecondRegistrationUnlessReplacing) {
     FileFormatList list;
     list.Register("xyz", "Shared", "", fkRaster, false, [] { return std::make_unique<Bitmap>(); });
-    EXPECT_EQ(MessageOf([&] { list.Register("XYZ", "Other", "", 0, false, [] { return std::make_unique<Bitmap>(); }); }),
+    EXPECT_EQ(MessageOf([&] {
+                  list.Register("XYZ", "Other", "", 0, false, [] { return std::make_unique<Bitmap>(); });
+              }),
               "Attempt to register XYZ twice.");
     EXPECT_EQ(list.Find("xyz")->description, "Shared");
 

@@ -43,8 +43,7 @@ TEST(RemovalPolicy, AllowsOnlyPlainPathsBelowTheGivenFolders) {
         {"", false},
         {"C:\\WINDOWS\\SYSTEM32\\" + std::string(250, 'a'), false},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(policy.Allows(c.path), c.allowed) << c.path;
+    for (const auto& c : cases) EXPECT_EQ(policy.Allows(c.path), c.allowed) << c.path;
 }
 
 TEST(RemovalPolicy, AFolderTheSystemCouldNotGiveOrADriveRootAllowsNothing) {

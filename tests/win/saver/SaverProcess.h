@@ -17,7 +17,9 @@ using ss::test::ClassName;
 using ss::test::WindowText;
 
 // Where the build puts DemoSaver.scr.
-inline std::string BuiltSaverPath() { return ss::test::BuiltProgramPath(DEMOSAVER_RELATIVE_PATH); }
+inline std::string BuiltSaverPath() {
+    return ss::test::BuiltProgramPath(DEMOSAVER_RELATIVE_PATH);
+}
 
 // Handles messages for our own windows while waiting, since the saver's windows may be children or
 // owned windows of ours and talk to our thread.
@@ -25,8 +27,7 @@ inline void PumpMessages(DWORD milliseconds) {
     const DWORD start = GetTickCount();
     do {
         MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageA(&message);
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
         Sleep(10);
     } while (GetTickCount() - start < milliseconds);
 }
@@ -79,8 +80,7 @@ public:
     bool Exited(DWORD milliseconds) {
         const DWORD start = GetTickCount();
         while (WaitForSingleObject(process_.get(), 0) == WAIT_TIMEOUT) {
-            if (GetTickCount() - start >= milliseconds)
-                return false;
+            if (GetTickCount() - start >= milliseconds) return false;
             PumpMessages(20);
         }
         return true;
@@ -95,10 +95,8 @@ public:
     // The first visible top-level window of the process that `accept` takes, waiting up to 10 s.
     HWND WaitForWindow(const std::function<bool(HWND)>& accept = [](HWND) { return true; }) {
         for (int attempt = 0; attempt < 500; ++attempt) {
-            if (HWND found = FindOwnWindow(accept))
-                return found;
-            if (WaitForSingleObject(process_.get(), 0) != WAIT_TIMEOUT)
-                return nullptr;
+            if (HWND found = FindOwnWindow(accept)) return found;
+            if (WaitForSingleObject(process_.get(), 0) != WAIT_TIMEOUT) return nullptr;
             PumpMessages(20);
         }
         return nullptr;

@@ -38,8 +38,7 @@ struct HostWindow {
     HWND handle = CreateWindowExA(0, "STATIC", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 240,
                                   nullptr, nullptr, nullptr, nullptr);
     ~HostWindow() {
-        if (IsWindow(handle))
-            DestroyWindow(handle);
+        if (IsWindow(handle)) DestroyWindow(handle);
     }
     std::string Number() const { return std::to_string(reinterpret_cast<uintptr_t>(handle)); }
 };
@@ -73,13 +72,15 @@ TEST(SaverProcess, RunsFullScreenOnTopAndEndsOnAKey) {
 // happens here, the first one sets where the mouse is, away from the window's corner. The moves are
 // sent, not posted, so that each has been handled when the call returns.
 TEST(SaverProcess, FullScreenIgnoresTheFirstAndSmallMouseMovesButEndsOnALargeOne) {
-    ASSERT_TRUE(SetCursorPos(GetSystemMetrics(SM_XVIRTUALSCREEN) + 600, GetSystemMetrics(SM_YVIRTUALSCREEN) + 500));
+    ASSERT_TRUE(
+        SetCursorPos(GetSystemMetrics(SM_XVIRTUALSCREEN) + 600, GetSystemMetrics(SM_YVIRTUALSCREEN) + 500));
     SaverProcess saver(BuiltSaverPath(), "/S");
     const HWND window = saver.WaitForWindow(IsSaverWindow);
     ASSERT_NE(window, nullptr);
     const auto move = [&](int dx, int dy) {
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(window, WM_MOUSEMOVE, 0, MAKELPARAM(600 + dx, 500 + dy), SMTO_BLOCK, 10000, &result);
+        SendMessageTimeoutA(window, WM_MOUSEMOVE, 0, MAKELPARAM(600 + dx, 500 + dy), SMTO_BLOCK, 10000,
+                            &result);
         return IsWindow(window);
     };
     EXPECT_TRUE(move(0, 0));

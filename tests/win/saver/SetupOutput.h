@@ -23,7 +23,6 @@ inline void WriteUninstallEntry(const std::string& keyPath, const std::string& u
 // The install log's text: one line per path, CRLF.
 inline std::string LogText(std::initializer_list<std::string> lines) {
     std::string text;
-    for (const std::string& line : lines)
-        text += line + "\r\n";
+    for (const std::string& line : lines) text += line + "\r\n";
     return text;
 }

@@ -117,7 +117,8 @@ TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
 
     // Others may still read and write the running program's file.
     const UniqueFile other(CreateFileA(setup.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr));
+                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                       nullptr));
     EXPECT_TRUE(other);
 }
 

@@ -12,8 +12,7 @@ namespace {
 // inside a single-threaded one, S_FALSE when already multithreaded, S_OK when COM was not initialised.
 HRESULT ProbeApartment() {
     const HRESULT hr = CoInitializeEx(nullptr, COINIT_MULTITHREADED);
-    if (SUCCEEDED(hr))
-        CoUninitialize();
+    if (SUCCEEDED(hr)) CoUninitialize();
     return hr;
 }
 

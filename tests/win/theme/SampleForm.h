@@ -19,6 +19,7 @@ namespace ss::theme::test {
 inline ui::FormDesc SampleForm() {
     using namespace ss::ui;
     const char* engine = "TeThemeEngine1";
+    // clang-format off
     return {.name = "FormSample",
             .caption = "Sample",
             .clientWidth = 494,
@@ -70,6 +71,7 @@ inline ui::FormDesc SampleForm() {
                 {.name = "TeThemeMessage1", .type = &ThemeMessage::Class, .engine = engine,
                  .borderIcons = biClose | biSystemMenu},
             }};
+    // clang-format on
 }
 
 } // namespace ss::theme::test

@@ -70,7 +70,8 @@ TEST(ThemeEngine, StoredThemeSwitchShiftAndRetheme) {
     Sample s;
     auto& engine = s.Find<ThemeEngine>("TeThemeEngine1");
     EXPECT_STREQ(engine.CurrentThemeClass().displayName, "MetalLuna");
-    EXPECT_EQ(s.form.GetColor(), styles::kMetalLuna.face) << "ColorAutoChanging gives the form the theme's face";
+    EXPECT_EQ(s.form.GetColor(), styles::kMetalLuna.face)
+        << "ColorAutoChanging gives the form the theme's face";
 
     engine.SetThemeClass(ClassNamed("Luna"));
     EXPECT_EQ(engine.Style().captionFrom, styles::kLuna.captionFrom);
@@ -150,10 +151,17 @@ TEST(ThemeForm, DrawsItsFrameAroundTheKeptClientAreaAndPassesTheCaptionOn) {
 
 TEST(ThemeForm, ToolWindowWithoutCaptionButtons) {
     ui::Application app;
-    ui::Form form({.name = "FormBK", .caption = "FormBK", .clientWidth = 688, .clientHeight = 453,
-                   .borderIcons = ui::biMinimize, .windowState = ui::WindowState::Maximized,
-                   .components = {{.name = "TeThemeForm1", .type = &ThemeForm::Class, .caption = "FormBK",
-                                   .borderIcons = 0, .frameStyle = ui::FrameStyle::ToolWindow,
+    ui::Form form({.name = "FormBK",
+                   .caption = "FormBK",
+                   .clientWidth = 688,
+                   .clientHeight = 453,
+                   .borderIcons = ui::biMinimize,
+                   .windowState = ui::WindowState::Maximized,
+                   .components = {{.name = "TeThemeForm1",
+                                   .type = &ThemeForm::Class,
+                                   .caption = "FormBK",
+                                   .borderIcons = 0,
+                                   .frameStyle = ui::FrameStyle::ToolWindow,
                                    .performance = ui::FramePerformance::NoBuffer}}});
     auto& frame = form.Find<ThemeForm>("TeThemeForm1");
     EXPECT_FALSE(frame.HasCloseBox());
@@ -285,21 +293,22 @@ TEST(ThemeProgressBar, KeepsThirtyTwoBitRangeAndPosition) {
 class DialogAnswer {
 public:
     DialogAnswer(std::string caption, std::function<void(HWND dialog, HWND focus)> answer)
-        : thread_([this, caption = std::move(caption), answer = std::move(answer), main = GetCurrentThreadId()] {
-              for (int i = 0; i < 500; ++i) {
-                  const HWND dialog = FindWindowA("TForm", caption.c_str());
-                  GUITHREADINFO gui{sizeof(gui)};
-                  // Keys go to the focus only once it has moved into the dialog; before that they would
-                  // reach the window behind it and the dialog would wait forever.
-                  if (dialog && IsWindowVisible(dialog) && GetGUIThreadInfo(main, &gui) && gui.hwndFocus &&
-                      IsChild(dialog, gui.hwndFocus)) {
-                      EnumChildWindows(dialog, Collect, reinterpret_cast<LPARAM>(&buttons_));
-                      answer(dialog, gui.hwndFocus);
-                      return;
+        : thread_(
+              [this, caption = std::move(caption), answer = std::move(answer), main = GetCurrentThreadId()] {
+                  for (int i = 0; i < 500; ++i) {
+                      const HWND dialog = FindWindowA("TForm", caption.c_str());
+                      GUITHREADINFO gui{sizeof(gui)};
+                      // Keys go to the focus only once it has moved into the dialog; before that they would
+                      // reach the window behind it and the dialog would wait forever.
+                      if (dialog && IsWindowVisible(dialog) && GetGUIThreadInfo(main, &gui) &&
+                          gui.hwndFocus && IsChild(dialog, gui.hwndFocus)) {
+                          EnumChildWindows(dialog, Collect, reinterpret_cast<LPARAM>(&buttons_));
+                          answer(dialog, gui.hwndFocus);
+                          return;
+                      }
+                      Sleep(10);
                   }
-                  Sleep(10);
-              }
-          }) {}
+              }) {}
     ~DialogAnswer() { thread_.join(); }
     std::vector<std::string> Buttons() {
         thread_.join();
@@ -328,8 +337,8 @@ TEST(ThemeMessage, AnswersSixForYesSevenForNoAndNeitherWhenClosed) {
     };
     {
         DialogAnswer answer("Information", key(VK_RETURN));
-        EXPECT_EQ(message.MessageDlg(L"This will install My Saver. Do you wish to continue?", MsgDlgType::Information,
-                                     mbYes | mbNo, 0),
+        EXPECT_EQ(message.MessageDlg(L"This will install My Saver. Do you wish to continue?",
+                                     MsgDlgType::Information, mbYes | mbNo, 0),
                   6);
         EXPECT_EQ(answer.Buttons(), (std::vector<std::string>{"&Yes", "&No"}));
     }
@@ -338,7 +347,8 @@ TEST(ThemeMessage, AnswersSixForYesSevenForNoAndNeitherWhenClosed) {
         EXPECT_EQ(message.MessageDlg(L"Exit Setup?", MsgDlgType::Confirmation, mbYes | mbNo, 0), 7);
     }
     {
-        DialogAnswer answer("Confirm", [](HWND, HWND focus) { PostMessageA(focus, WM_SYSCHAR, 'n', 0x20000001); });
+        DialogAnswer answer("Confirm",
+                            [](HWND, HWND focus) { PostMessageA(focus, WM_SYSCHAR, 'n', 0x20000001); });
         EXPECT_EQ(message.MessageDlg(L"Exit Setup?", MsgDlgType::Confirmation, mbYes | mbNo, 0), 7);
     }
     {

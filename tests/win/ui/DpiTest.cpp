@@ -26,6 +26,7 @@ namespace {
 
 ui::FormDesc Wizard() {
     using namespace ss::ui;
+    // clang-format off
     return {.name = "FormMain", .clientWidth = 494, .clientHeight = 366, .position = FormPosition::ScreenCenter,
             .components = {
                 {.name = "Bevel1", .type = &Bevel::Class, .top = 315, .width = 494, .height = 51,
@@ -41,6 +42,7 @@ ui::FormDesc Wizard() {
                 {.name = "TeThemeEngine1", .type = &theme::ThemeEngine::Class, .theme = "MetalLuna"},
                 {.name = "TeThemeForm1", .type = &theme::ThemeForm::Class, .engine = "TeThemeEngine1"},
             }};
+    // clang-format on
 }
 
 TEST(Dpi, FormDescriptionScalesAt192) {
@@ -75,14 +77,15 @@ class LogPixels {
 public:
     explicit LogPixels(DWORD dpi) {
         HKEY opened = nullptr;
-        RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &opened,
-                        nullptr);
+        RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                        &opened, nullptr);
         key_.reset(opened);
         DWORD value = 0, size = sizeof value;
-        if (RegQueryValueExA(key_.get(), "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size) ==
-            ERROR_SUCCESS)
+        if (RegQueryValueExA(key_.get(), "LogPixels", nullptr, nullptr, reinterpret_cast<BYTE*>(&value),
+                             &size) == ERROR_SUCCESS)
             old_ = value;
-        RegSetValueExA(key_.get(), "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+        RegSetValueExA(key_.get(), "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                       sizeof dpi);
     }
     ~LogPixels() {
         if (old_)
@@ -104,7 +107,8 @@ int RunSelfAt192() {
     STARTUPINFOA si{sizeof(si)};
     PROCESS_INFORMATION pi{};
     std::string command = GetCommandLineA();
-    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) return 1;
+    if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi))
+        return 1;
     const UniqueHandle process(pi.hProcess), thread(pi.hThread);
     WaitForSingleObject(process.get(), 120000);
     DWORD code = 1;

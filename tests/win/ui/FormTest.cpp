@@ -25,6 +25,7 @@ namespace {
 
 // The wizard's layout: a bottom strip, nested notebooks, a header panel with a right-aligned image.
 FormDesc WizardLikeForm() {
+    // clang-format off
     return {.name = "FormMain",
             .caption = "Setup",
             .clientWidth = 494,
@@ -57,6 +58,7 @@ FormDesc WizardLikeForm() {
                  .top = 57, .width = 494, .height = 258, .align = Align::Client,
                  .items = {"License Agreement", "Information before", "Ready to install", "Information after"}},
             }};
+    // clang-format on
 }
 
 RECT ScreenRectOf(HWND w) {
@@ -139,9 +141,16 @@ TEST(Notebook, SwitchesPagesByExactName) {
 
 // Paints one label on a white surface.
 void PaintLabel(const std::string& caption, PixelSurface& surface) {
-    Form form({.name = "F", .clientWidth = 200, .clientHeight = 60,
-               .components = {{.name = "L", .type = &Label::Class, .left = 0, .top = 0, .caption = "",
-                               .font = FontDesc{.height = -24}, .transparent = true}}});
+    Form form({.name = "F",
+               .clientWidth = 200,
+               .clientHeight = 60,
+               .components = {{.name = "L",
+                               .type = &Label::Class,
+                               .left = 0,
+                               .top = 0,
+                               .caption = "",
+                               .font = FontDesc{.height = -24},
+                               .transparent = true}}});
     auto& label = form.Find<Label>("L");
     label.SetCaption(caption);
     label.Paint(surface.dc());
@@ -157,7 +166,8 @@ void PaintPlain(const std::string& text, PixelSurface& surface) {
     DrawTextA(surface.dc(), text.c_str(), -1, &r, DT_NOPREFIX | DT_EXPANDTABS);
 }
 
-int CountDifferences(const PixelSurface& a, const PixelSurface& b, int* lowestRow = nullptr, int* highestRow = nullptr) {
+int CountDifferences(const PixelSurface& a, const PixelSurface& b, int* lowestRow = nullptr,
+                     int* highestRow = nullptr) {
     int n = 0;
     for (int y = 0; y < a.Height(); ++y)
         for (int x = 0; x < a.Width(); ++x)
@@ -195,11 +205,20 @@ TEST(Label, AmpersandUnderlinesTheNextCharacterAndDoubleAmpersandDrawsOne) {
 
 TEST(Label, RightJustifiedGrowsToTheLeftAndAnchorsKeepItsDistances) {
     Application app;
-    Form form({.name = "FormBK", .clientWidth = 688, .clientHeight = 453,
-               .components = {{.name = "LabelCopyright1", .type = &Label::Class, .left = 608, .top = 391,
-                               .width = 67, .height = 16, .anchors = Anchors::RightBottom,
-                               .caption = "LabelCopyright1", .font = FontDesc{.height = -13, .bold = true},
-                               .alignment = TextAlignment::Right, .transparent = true}}});
+    Form form({.name = "FormBK",
+               .clientWidth = 688,
+               .clientHeight = 453,
+               .components = {{.name = "LabelCopyright1",
+                               .type = &Label::Class,
+                               .left = 608,
+                               .top = 391,
+                               .width = 67,
+                               .height = 16,
+                               .anchors = Anchors::RightBottom,
+                               .caption = "LabelCopyright1",
+                               .font = FontDesc{.height = -13, .bold = true},
+                               .alignment = TextAlignment::Right,
+                               .transparent = true}}});
     auto& label = form.Find<Label>("LabelCopyright1");
     const int right = label.BoundsRect().right, bottom = label.BoundsRect().bottom;
     EXPECT_EQ(right, 675);
@@ -247,9 +266,7 @@ TEST(Application, ClosingTheMainFormEndsRunAndOthersOnlyHide) {
     std::vector<std::string> closed;
     other.OnClose = [&](CloseAction&) { closed.push_back("Other"); };
     main.OnShow = [&] { other.Show(); };
-    main.OnClose = [&](CloseAction&) {
-        closed.push_back("Main");
-    };
+    main.OnClose = [&](CloseAction&) { closed.push_back("Main"); };
     other.OnClose = [&](CloseAction&) {
         closed.push_back("Other");
         main.Close();
