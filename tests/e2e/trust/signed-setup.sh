@@ -5,10 +5,10 @@
 set -euo pipefail
 install=$1 make_setup=$2 test=$3 work=$4
 here=$(cd "$(dirname "$0")/../../.." && pwd)
+source "$here/scripts/lib/machine.sh"
 rm -rf "$work" && mkdir -p "$work"
-winpath() { echo "Z:${1//\//\\}"; }
 
-"$here/scripts/wine-run" "$make_setup" "$(winpath "$install")" "$(winpath "$work/setup.exe")"
+"$here/scripts/wine-run" "$make_setup" "$(ss_winpath "$install")" "$(ss_winpath "$work/setup.exe")"
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Screensaver Setup Test" \
   -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
 osslsigncode sign -certs "$work/cert.pem" -key "$work/key.pem" -n "Trust Saver Setup" -h sha256 \
@@ -21,7 +21,7 @@ echo "unsigned $(stat -c %s "$work/setup.exe") bytes, signed $(stat -c %s "$work
 # The output goes through a file: the shell's helpers that the shortcuts wake up outlive the test and
 # would hold CTest's pipe open.
 status=0
-SS_SIGNED_SETUPS=$(winpath "$work") "$here/scripts/wine-run" "$test" --gtest_brief=1 \
+SS_SIGNED_SETUPS=$(ss_winpath "$work") "$here/scripts/wine-run" "$test" --gtest_brief=1 \
   --gtest_filter='TrustRun.SignedSetup*' >"$work/test.log" 2>&1 </dev/null || status=$?
 cat "$work/test.log"
 exit $status
