@@ -1,0 +1,11 @@
+# Cross-compiling a Windows build with MinGW-w64 (posix threads, needed by GoogleTest); included by the
+# toolchain file of each build after it has set SS_MINGW_TRIPLE and CMAKE_SYSTEM_PROCESSOR.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_C_COMPILER ${SS_MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${SS_MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${SS_MINGW_TRIPLE}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${SS_MINGW_TRIPLE} ${SSETUP_JPEG_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
