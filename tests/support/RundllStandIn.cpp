@@ -40,9 +40,16 @@ void RundllStandIn::PutBack() const {
 }
 
 std::optional<RundllStandIn::Launch> RundllStandIn::Recorded(int waitMs) const {
-    for (int waited = 0; waited < waitMs && GetFileAttributesA(record_.c_str()) == INVALID_FILE_ATTRIBUTES;
-         waited += 50)
+    // Read until a whole record is there: right after the recorder renames it into place, the rename
+    // may still hold the file open and an open without delete sharing fails for a moment.
+    for (int waited = 0;; waited += 50) {
+        if (std::optional<Launch> launch = ReadRecord()) return launch;
+        if (waited >= waitMs) return std::nullopt;
         Sleep(50);
+    }
+}
+
+std::optional<RundllStandIn::Launch> RundllStandIn::ReadRecord() const {
     std::ifstream in(record_);
     Launch launch;
     std::string show;

@@ -34,6 +34,8 @@ public:
 private:
     // The original rundll32.exe and the load order as they were.
     void PutBack() const;
+    // The record as it is now; nothing when it is missing, cannot be opened or is not whole.
+    std::optional<Launch> ReadRecord() const;
 
     std::string system_, backup_, record_;
 };
