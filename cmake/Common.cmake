@@ -57,7 +57,11 @@ function(ss_add_test)
   cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_include_directories(${T_NAME} PRIVATE ${SS_ROOT})
+  # A test sees the headers of its own folder.
+  file(GLOB own_headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(own_headers)
+    ss_headers(${T_NAME} *.h)
+  endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
@@ -65,10 +69,47 @@ function(ss_add_test)
   set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
 endfunction()
 
-# Portable library: builds for both targets.
+# The headers a target offers: ss_headers(<target> <header or pattern>...), names relative to the current
+# folder (or absolute), patterns such as *.h allowed. Code includes every header by its path from the
+# repository root ("platform/core/Stream.h"), yet no target has the root on its include path: each target's
+# headers are linked into the build folder's include/<target>/, under the same paths, and that folder is the
+# target's include usage (public for a library, private for a program). So code sees only the headers of
+# its own target and of what it links, and an include across the layers fails to build.
+function(ss_headers target)
+  set(stage ${CMAKE_BINARY_DIR}/include/${target})
+  get_target_property(staged ${target} SS_HEADERS_STAGED)
+  if(NOT staged)
+    file(REMOVE_RECURSE ${stage}) # no header left over from an earlier list
+    set_target_properties(${target} PROPERTIES SS_HEADERS_STAGED ON)
+  endif()
+  foreach(pattern IN LISTS ARGN)
+    cmake_path(ABSOLUTE_PATH pattern BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} NORMALIZE)
+    file(GLOB headers CONFIGURE_DEPENDS ${pattern})
+    if(NOT headers)
+      message(FATAL_ERROR "ss_headers(${target}): no header ${pattern}")
+    endif()
+    foreach(header IN LISTS headers)
+      cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${SS_ROOT} OUTPUT_VARIABLE relative)
+      cmake_path(GET relative PARENT_PATH folder)
+      file(MAKE_DIRECTORY ${stage}/${folder})
+      file(CREATE_LINK ${header} ${stage}/${relative} SYMBOLIC)
+    endforeach()
+  endforeach()
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL INTERFACE_LIBRARY)
+    target_include_directories(${target} INTERFACE ${stage})
+  elseif(type STREQUAL EXECUTABLE)
+    target_include_directories(${target} PRIVATE ${stage})
+  else()
+    target_include_directories(${target} PUBLIC ${stage})
+  endif()
+endfunction()
+
+# Portable library: builds for both targets. ss_portable_library(<name> <sources>... [HEADERS <header>...])
 function(ss_portable_library name)
-  add_library(${name} STATIC ${ARGN})
-  target_include_directories(${name} PUBLIC ${SS_ROOT})
+  cmake_parse_arguments(L "" "" "HEADERS" ${ARGN})
+  add_library(${name} STATIC ${L_UNPARSED_ARGUMENTS})
+  ss_headers(${name} ${L_HEADERS})
 endfunction()
 
 # Adds every direct subfolder that has a CMakeLists.txt, so a new module needs no edit here.

@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "globe/UnitGlobe.h"
-#include "install/InstallRun.h"
+#include "install/run/InstallRun.h"
 #include "platform/core/Format.h"
 #include "platform/theme/WideText.h"
 #include "platform/ui/Application.h"

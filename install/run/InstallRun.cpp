@@ -1,4 +1,4 @@
-#include "install/InstallRun.h"
+#include "install/run/InstallRun.h"
 
 #include <windows.h>
 

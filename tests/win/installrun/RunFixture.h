@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "globe/UnitGlobe.h"
-#include "install/InstallRun.h"
+#include "install/run/InstallRun.h"
 #include "install/package/PackageDocuments.h"
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
