@@ -1,6 +1,5 @@
 #include "platform/jpeg/JpegDecoder.h"
 
-#include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
 #include <string>
 
@@ -16,22 +15,26 @@ namespace {
 constexpr uint64_t kMaxPixelBytes = uint64_t{256} << 20;
 
 // libjpeg's default error handler ends the process; this one jumps back to the decoder instead.
+// The jump is GCC's own: it restores the decoder's frame directly. The C library's longjmp on 64-bit
+// Windows unwinds frame by frame with the system unwinder, which needs unwind tables that libjpeg's
+// frames do not carry, and so lost its way (a stack overflow, the process gone) on errors raised deep in
+// libjpeg, such as a picture of zero width.
 struct ErrorManager {
     jpeg_error_mgr pub;
-    std::jmp_buf jump;
+    void* jump[5]; // what __builtin_setjmp keeps
 };
 
-void ErrorExit(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+[[noreturn]] void ErrorExit(j_common_ptr info) {
+    __builtin_longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
 }
 
 void IgnoreMessage(j_common_ptr) {}
 
-// Returns 0, or the message number of the error that stopped libjpeg. Only C frames lie between
-// setjmp and any longjmp, and nothing local to this function is changed after setjmp.
+// Returns 0, or the message number of the error that stopped libjpeg. Only C frames lie between the
+// setjmp and any longjmp, and nothing local to this function is changed after the setjmp.
 int Decode(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* data, size_t size,
            Pixels24& out) {
-    if (setjmp(errors.jump)) return errors.pub.msg_code;
+    if (__builtin_setjmp(errors.jump)) return errors.pub.msg_code;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);

@@ -48,6 +48,8 @@ int main(int argc, char** argv) {
                            return uint32_t((x * 7) << 8 | (y * 13));
                        })));
         WriteFileBytes(albums + "/empty", Album({}));
+        WriteFileBytes(albums + "/zero-size-frame",
+                       Album(WithFrameSize(EncodeSolidJpeg(9, 7, 0x00336699), 0, 7)));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fuzz_seeds: %s\n", e.what());
         return 1;

@@ -84,16 +84,11 @@ TEST(JpegDecoder, ScanDataCutShortStillGivesAWholePicture) {
 }
 
 TEST(JpegDecoder, PicturesBeyondTheMemoryLimitAreRefusedBeforeDecoding) {
-    auto file = Quarters();
-    // The frame header (SOF0, 0xFFC0) holds height and width big-endian after length and precision.
-    for (size_t i = 0; i + 9 < file.size(); ++i) {
-        if (file[i] == 0xFF && file[i + 1] == 0xC0) {
-            file[i + 5] = 0xEA; // height 60000
-            file[i + 6] = 0x60;
-            file[i + 7] = 0xEA; // width 60000
-            file[i + 8] = 0x60;
-            break;
-        }
-    }
-    EXPECT_EQ(JpegErrorCode(file), JERR_OUT_OF_MEMORY);
+    EXPECT_EQ(JpegErrorCode(ss::test::WithFrameSize(Quarters(), 60000, 60000)), JERR_OUT_OF_MEMORY);
+}
+
+// Each error comes back as EJPEG, whichever part of libjpeg raised it.
+TEST(JpegDecoder, EveryWayOfRefusingAPictureGivesItsMessageNumber) {
+    for (const ss::test::RefusedJpeg& picture : ss::test::RefusedJpegs())
+        EXPECT_EQ(JpegErrorCode(picture.bytes), picture.code) << picture.name;
 }

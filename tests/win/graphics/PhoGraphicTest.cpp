@@ -68,6 +68,24 @@ TEST_F(PhoGraphic, ASecondLoadReplacesAndAnEmptyOrShortOneKeepsThePicture) {
     EXPECT_EQ(empty.GetHeight(), 0);
 }
 
+// Whichever part of libjpeg refuses the picture inside, the load raises its error and the picture stays.
+TEST_F(PhoGraphic, APictureLibjpegRefusesRaisesItsJpegErrorAndKeepsThePicture) {
+    TPHOImage image;
+    image.LoadFromFile(AlbumFile("ss_album_kept.pho", 3, 2, 0x00FF00));
+    for (const RefusedJpeg& picture : RefusedJpegs()) {
+        const std::string path =
+            WriteTempFile(std::string("ss_album_refused_") + picture.name + ".pho",
+                          AlbumBytes(static_cast<int32_t>(picture.bytes.size()), picture.bytes));
+        try {
+            image.LoadFromFile(path);
+            ADD_FAILURE() << picture.name << " loaded";
+        } catch (const EJPEG& e) {
+            EXPECT_EQ(e.Code(), picture.code) << picture.name;
+        }
+        EXPECT_EQ(image.GetWidth(), 3) << picture.name;
+    }
+}
+
 TEST_F(PhoGraphic, DrawsStretchedAndAtItsOwnSizeAtAPoint) {
     TPHOImage image;
     image.LoadFromFile(AlbumFile("ss_album_draw.pho", 2, 2, 0x00FF00));
