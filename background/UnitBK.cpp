@@ -16,12 +16,12 @@ constexpr UINT kActivateWizard = WM_APP + 2;
 
 } // namespace
 
-TFormBK::TFormBK(const TInstallData& installData, std::string tempDir)
+TFormBK::TFormBK(const TInstallData& installData, std::string documentDir)
     : Form(FormBKDesc()), LabelCopyright2(Find<ui::Label>("LabelCopyright2")),
       LabelTitle2(Find<ui::Label>("LabelTitle2")), LabelTitle1(Find<ui::Label>("LabelTitle1")),
       LabelCopyright1(Find<ui::Label>("LabelCopyright1")),
       TeThemeForm1(Find<theme::ThemeForm>("TeThemeForm1")), InstallData(installData),
-      TempDir(std::move(tempDir)) {
+      DocumentDir(std::move(documentDir)) {
     OnCreate = [this] { FormCreate(); };
     OnShow = [this] { FormShow(); };
     OnPaint = [this] { FormPaint(); };
@@ -49,9 +49,9 @@ void TFormBK::FormShow() {
     Background->SetEndColor(static_cast<COLORREF>(InstallData.BackgroundEndColor));
     Background->SetDirection(static_cast<TGradientDirection>(InstallData.BackgroundDirection & 0xFF));
 
-    LabelTitle1.SetCaption(InstallData.Title);
+    LabelTitle1.SetCaption(ui::LiteralCaption(InstallData.Title));
     LabelTitle2.SetCaption(LabelTitle1.Caption());
-    LabelCopyright1.SetCaption(InstallData.Copyright);
+    LabelCopyright1.SetCaption(ui::LiteralCaption(InstallData.Copyright));
     LabelCopyright2.SetCaption(LabelCopyright1.Caption());
 
     // A picture that cannot be read is reported, and the wizard still comes: without it the user would
@@ -73,7 +73,7 @@ void TFormBK::LoadBackgroundPicture() {
     BackBitmap.reset();
     if (!InstallData.HasBackgroundImage) return;
     auto picture = std::make_unique<JpegImage>();
-    picture->LoadFromFile(TempDir + "\\" + InstallData.BackgroundImageFile);
+    picture->LoadFromFile(DocumentDir + "\\" + InstallData.BackgroundImageFile);
     BackBitmap = std::move(picture);
 }
 

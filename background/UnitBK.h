@@ -25,8 +25,8 @@ constexpr std::int32_t CentredPictureOffset(std::int32_t clientExtent, std::int3
 
 class TFormBK : public ui::Form {
 public:
-    // Reads the header values, which outlive the window, and the picture from `tempDir`.
-    TFormBK(const TInstallData& installData, std::string tempDir);
+    // Reads the header values, which outlive the window, and the picture from `documentDir`.
+    TFormBK(const TInstallData& installData, std::string documentDir);
     ~TFormBK() override;
 
     // The wizard, made after this window: shown by this window's show handler, and its theme engine is
@@ -54,7 +54,7 @@ private:
     LRESULT OnActivateWizard();
 
     const TInstallData& InstallData;
-    const std::string TempDir;
+    const std::string DocumentDir;
     std::unique_ptr<TBackground> Background;
     std::unique_ptr<JpegImage> BackBitmap;
     ui::Form* Wizard = nullptr; // null until a wizard is attached

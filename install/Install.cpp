@@ -40,13 +40,13 @@ int RunSetup() {
 
     // Made before the wizard, so that it is the main window.
     TFormBK* background = setup->installData.ShowBackground
-                              ? &app.CreateForm<TFormBK>(setup->installData, setup->tempDir)
+                              ? &app.CreateForm<TFormBK>(setup->installData, setup->documentFolder.Path())
                               : nullptr;
     TFormMain& wizard = app.CreateForm<TFormMain>(*setup);
     if (background) WireWindows(*background, wizard);
     if (!AskStartQuestion(wizard, setup->installData.Title)) return 0;
+    // The documents go with `setup`, after the windows that read them, on every way out of here.
     app.Run();
-    DeleteWrittenDocuments(*setup);
     return 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -51,27 +50,17 @@ SetupContext LoadSetup(std::unique_ptr<FileStream> packageStream) {
 }
 
 std::string DocumentPath(const SetupContext& setup, Document document) {
-    return setup.tempDir + "\\" + DocumentFileName(setup.installData, document);
+    return setup.documentFolder.Path() + "\\" + DocumentFileName(setup.installData, document);
 }
 
 void WriteDocuments(SetupContext& setup) {
-    setup.writtenDocuments.clear();
     const std::vector<Document> documents = PresentDocuments(setup.installData);
+    if (documents.empty()) return;
     // Without a temporary folder the paths would name the root of the current drive.
-    if (!documents.empty() && setup.tempDir.empty()) throw Exception("The temporary folder cannot be found");
-    for (Document document : documents) {
+    if (setup.tempDir.empty()) throw Exception("The temporary folder cannot be found");
+    setup.documentFolder = PrivateFolder::CreateIn(setup.tempDir);
+    for (Document document : documents)
         ExtractPackageFile(*setup.packageStream, DocumentPath(setup, document));
-        setup.writtenDocuments.push_back(document);
-    }
-}
-
-void DeleteWrittenDocuments(SetupContext& setup) {
-    static constexpr std::array<Document, 5> kDeletionOrder{
-        Document::License, Document::After, Document::Before, Document::Picture, Document::Icon};
-    for (Document document : kDeletionOrder)
-        if (std::ranges::find(setup.writtenDocuments, document) != setup.writtenDocuments.end())
-            DeleteFileA(DocumentPath(setup, document).c_str()); // a file still held open elsewhere just stays
-    setup.writtenDocuments.clear();
 }
 
 } // namespace ss

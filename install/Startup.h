@@ -1,6 +1,6 @@
 #pragma once
 // Start-up of the setup program: the package found in the program's own file, its header read, its
-// documents written to the temporary folder, and after the wizard has run those documents deleted again.
+// documents written to a folder of its own in the temporary folder, which goes again when the program ends.
 // What start-up finds is one SetupContext; the program entry (Install.cpp) hands it to the windows it
 // makes, asks the start question and runs the loop.
 #include <memory>
@@ -11,6 +11,7 @@
 #include "install/package/InstallData.h"
 #include "install/package/PackageDocuments.h"
 #include "platform/core/Stream.h"
+#include "platform/system/PrivateFolder.h"
 
 namespace ss {
 
@@ -25,8 +26,9 @@ struct SetupContext {
     // The Windows temporary and system folders, without a trailing backslash; empty when the system
     // cannot name them.
     std::string tempDir, systemDir;
-    // What WriteDocuments wrote to tempDir, in writing order: the clean-up deletes these and nothing else.
-    std::vector<Document> writtenDocuments;
+    // Where WriteDocuments put the documents: a folder of the program's own inside tempDir, removed with
+    // them when the context goes, however the program ends. Owns none when the package has no documents.
+    PrivateFolder documentFolder;
 };
 
 // Full path of the running executable. Raises "Cannot open file %s" when it does not fit the path buffer.
@@ -46,15 +48,12 @@ std::unique_ptr<FileStream> OpenPackage(const std::string& path);
 // which stands at it.
 SetupContext LoadSetup(std::unique_ptr<FileStream> packageStream);
 
-// tempDir + "\" + the document's name.
+// The document folder + "\" + the document's name.
 std::string DocumentPath(const SetupContext& setup, Document document);
 
-// Writes the documents the header announces to tempDir, in record order, each replacing any file of that
-// name. Raises "Cannot create file %s", "Stream read error", "Stream write error".
+// Makes the document folder and writes the documents the header announces into it, in record order.
+// Nothing else in tempDir is looked at or touched. Raises "Cannot create file %s", "Stream read error",
+// "Stream write error".
 void WriteDocuments(SetupContext& setup);
-
-// Deletes the documents WriteDocuments wrote, in the order licence, after, before, picture, icon; a file
-// that cannot be deleted stays, silently. Nothing else in tempDir is touched.
-void DeleteWrittenDocuments(SetupContext& setup);
 
 } // namespace ss

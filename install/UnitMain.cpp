@@ -27,7 +27,9 @@ public:
         for (theme::ThemeButton* button : {&form_.Button1, &form_.Button2, &form_.Button3})
             button->SetEnabled(false);
     }
-    void ShowFileName(const std::string& path) override { form_.LabelFileName.SetCaption(path); }
+    void ShowFileName(const std::string& path) override {
+        form_.LabelFileName.SetCaption(ui::LiteralCaption(path));
+    }
     void SetProgressRange(int32_t maximum) override {
         form_.ProgressBar1.SetMin(0);
         form_.ProgressBar1.SetMax(maximum);
@@ -100,8 +102,9 @@ void TFormMain::FormCreate() {
 }
 
 void TFormMain::FormatWithTitle(ui::Label& label) {
-    // The caption is the format; the title is only ever an argument, so its "%" signs stay as they are.
-    label.SetCaption(FormatStr(label.Caption(), {Setup.installData.Title}));
+    // The caption is the format; the title is only ever an argument, so its "%" signs stay as they are,
+    // and it shows as written, its "&" signs too.
+    label.SetCaption(FormatStr(label.Caption(), {ui::LiteralCaption(Setup.installData.Title)}));
 }
 
 void TFormMain::LoadDocument(bool present, theme::ThemeMemo& memo, Document document) {
@@ -165,7 +168,7 @@ void TFormMain::Install() {
     const InstallRunInput input{.package = *Setup.packageStream,
                                 .data = Setup.installData,
                                 .systemDir = Setup.systemDir,
-                                .tempDir = Setup.tempDir,
+                                .documentDir = Setup.documentFolder.Path(),
                                 .hasBefore = HasBefore,
                                 .hasAfter = HasAfter};
     WizardRunView view(*this);

@@ -43,9 +43,9 @@ constexpr ProgramShortcut kProgramShortcuts[] = {
 class Installation {
 public:
     Installation(const InstallRunInput& input, InstallRunView& view, InstallShell& shell)
-        : package_(input.package), data_(input.data), systemDir_(input.systemDir), tempDir_(input.tempDir),
-          hasBefore_(input.hasBefore), hasAfter_(input.hasAfter), view_(view), shell_(shell),
-          buffer_(kPackageCopyChunk) {}
+        : package_(input.package), data_(input.data), systemDir_(input.systemDir),
+          documentDir_(input.documentDir), hasBefore_(input.hasBefore), hasAfter_(input.hasAfter),
+          view_(view), shell_(shell), buffer_(kPackageCopyChunk) {}
 
     void Run();
 
@@ -63,12 +63,12 @@ private:
     std::string InSystemDir(const char* format) const { return FormatStr(format, {systemDir_, data_.Title}); }
     std::string Screensaver() const { return InSystemDir("%s\\%s.scr"); }
     std::string ProgramCopy() const { return InSystemDir("%s\\%s.exe"); }
-    std::string TempDocument(const std::string& name) const { return tempDir_ + "\\" + name; }
+    std::string DocumentFile(const std::string& name) const { return documentDir_ + "\\" + name; }
 
     Stream& package_;
     const TInstallData& data_;
     const std::string& systemDir_;
-    const std::string& tempDir_;
+    const std::string& documentDir_;
     bool hasBefore_, hasAfter_;
     InstallRunView& view_;
     InstallShell& shell_;
@@ -191,7 +191,7 @@ void Installation::MakeReadme(InstallLog& log, const std::string& group) {
     // Neither document stands in for the other.
     if (fromBefore ? !hasBefore_ : !hasAfter_) return;
     const std::string readme = systemDir_ + "\\readme.txt";
-    shell_.Copy(TempDocument(fromBefore ? data_.BeforeFile : data_.AfterFile), readme);
+    shell_.Copy(DocumentFile(fromBefore ? data_.BeforeFile : data_.AfterFile), readme);
     log.WriteLine(readme);
     const std::string link = FormatStr(fromBefore ? "%s\\Readme.lnk" : "%s\\Uninstall Readme.lnk", {group});
     shell_.CreateLink(readme, "", link, "Readme", 0);
@@ -205,7 +205,7 @@ void Installation::MakeDesktopShortcut(InstallLog& log) {
     const std::string link = FormatStr("%s\\%s.lnk", {desktopDir, data_.DesktopLinkName});
     if (!data_.IconFile.empty()) {
         const std::string icon = InSystemDir("%s\\%s.ico");
-        shell_.Copy(TempDocument(data_.IconFile), icon);
+        shell_.Copy(DocumentFile(data_.IconFile), icon);
         log.WriteLine(icon);
         shell_.CreateLinkWithIcon(ProgramCopy(), "/S", link, "Run Screensaver", icon);
     } else {

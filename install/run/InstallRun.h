@@ -24,9 +24,9 @@ public:
 struct InstallRunInput {
     Stream& package; // positioned at the first install file record
     const TInstallData& data;
-    const std::string& systemDir; // where everything is installed
-    const std::string& tempDir;   // where start-up wrote the documents
-    bool hasBefore;               // the wizard's flags: the before / after document exists
+    const std::string& systemDir;   // where everything is installed
+    const std::string& documentDir; // where start-up wrote the documents
+    bool hasBefore;                 // the wizard's flags: the before / after document exists
     bool hasAfter;
 };
 

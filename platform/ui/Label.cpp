@@ -8,6 +8,16 @@ namespace ss::ui {
 
 const ComponentClass Label::Class{"TLabel", MakeComponent<Label>};
 
+std::string LiteralCaption(const std::string& text) {
+    std::string caption;
+    caption.reserve(text.size());
+    for (char c : text) {
+        if (c == '&') caption += '&';
+        caption += c;
+    }
+    return caption;
+}
+
 Label::Label(const ComponentDesc& desc, BuildContext& context)
     : GraphicControl(desc, context), caption_(desc.caption ? desc.caption : ""), alignment_(desc.alignment),
       wordWrap_(desc.wordWrap), autoSize_(desc.autoSize.value_or(true)), transparent_(desc.transparent),

@@ -9,6 +9,10 @@
 
 namespace ss::ui {
 
+// `text` as a caption that shows it as written: every "&" doubled, so that none marks an accelerator. For
+// texts that come from outside the form, such as a title or a file name put into a caption.
+std::string LiteralCaption(const std::string& text);
+
 class Label : public GraphicControl {
 public:
     static const ComponentClass Class;

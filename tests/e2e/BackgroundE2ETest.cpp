@@ -107,7 +107,7 @@ const std::vector<std::string> kStartAnsweredYes = {"wait Information", "click Y
 TEST(BackgroundE2E, CancelClosesWizardAndBackgroundAndDeletesTheDocuments) {
     SetupRun run("bk_cancel", BackgroundPackage(AsString(test::EncodeSolidJpeg(64, 48, 0x0000FF))));
     ASSERT_TRUE(run.Steps(kStartAnsweredYes)) << run.Log();
-    EXPECT_EQ(ListFolder(run.Temp()).size(), 2u) << "licence and picture written";
+    EXPECT_EQ(SetupDocuments(run.Temp()).size(), 2u) << "licence and picture written";
     ExpectWizardInFrontOfTheBackground(run.Driver().ProcessId());
     EXPECT_TRUE(run.Steps({"click Cancel", "wait Confirm", "click No", "wait " + kCaption, "expect &Next >"}))
         << run.Log();
@@ -126,13 +126,21 @@ TEST(BackgroundE2E, FinishClosesWizardAndBackground) {
     EXPECT_EQ(ListFolder(run.Temp()), FolderListing{}) << "documents deleted";
 }
 
-// Deliberately unlike an error in the show handler: the wizard still comes, without the picture.
-TEST(BackgroundE2E, DamagedPictureIsReportedAndTheWizardStillComes) {
-    SetupRun run("bk_damaged", BackgroundPackage("\xFF\xD8\xFF\xE0 not a picture"));
-    EXPECT_TRUE(run.Steps({"wait Information", "click Yes", "wait Setup", "expect-part JPEG error #",
-                           "click OK", "wait " + kCaption, "expect &Next >"}))
+// Deliberately unlike an error in the show handler: the wizard still comes, without the picture. Every
+// way libjpeg can refuse a picture takes this path, whichever part of libjpeg raises the error.
+class RefusedPicture : public testing::TestWithParam<test::RefusedJpeg> {};
+
+TEST_P(RefusedPicture, IsReportedWithItsJpegErrorAndTheWizardStillComes) {
+    const test::RefusedJpeg& picture = GetParam();
+    SetupRun run(std::string("bk_refused_") + picture.name, BackgroundPackage(AsString(picture.bytes)));
+    EXPECT_TRUE(run.Steps({"wait Information", "click Yes", "wait Setup",
+                           "expect JPEG error #" + std::to_string(picture.code), "click OK",
+                           "wait " + kCaption, "expect &Next >"}))
         << run.Log();
     ExpectWizardInFrontOfTheBackground(run.Driver().ProcessId());
     EXPECT_TRUE(run.Steps({"click Cancel", "wait Confirm", "click Yes", "exit 0"})) << run.Log();
     EXPECT_EQ(ListFolder(run.Temp()), FolderListing{}) << "documents deleted, the picture among them";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLibjpegError, RefusedPicture, testing::ValuesIn(test::RefusedJpegs()),
+                         [](const auto& info) { return std::string(info.param.name); });

@@ -44,11 +44,13 @@ PackageDescription AllDocuments() {
     return package;
 }
 
-const FolderListing kAllDocumentsWritten = {{"License.txt", kLicenseText},
-                                            {"Before.txt", kBeforeText},
-                                            {"After.txt", ""},
-                                            {"Saver.ico", kIconBytes},
-                                            {"Back.jpg", kPictureBytes}};
+// A document whose path in the program's folder inside any temporary folder is too long to be created;
+// the licence before it is written.
+PackageDescription WithBeforeNamedTooLong() {
+    PackageDescription package = AllDocuments();
+    package.header.BeforeFile = std::string(240, 'b') + ".txt";
+    return package;
+}
 
 PackageDescription WithLicenseNamed(const std::string& name) {
     PackageDescription package{Header(), {}, SaverFile()};
@@ -111,6 +113,8 @@ PackageDescription PictureSwitchedOff() {
 }
 
 const FolderListing kNotOurs = {{"Other.txt", "not ours"}};
+// The user's own file and folder under the names of two documents.
+const FolderListing kUsersOwn = {{"License.txt", "the user's own licence"}, {"Before.txt\\", ""}};
 const FolderListing kSomeonesPicture = {{"Back.jpg", "someone else's picture"}};
 
 std::vector<Scenario> Scenarios() {
@@ -123,35 +127,19 @@ std::vector<Scenario> Scenarios() {
          0,
          {kQuestion},
          {}},
-        // Any answer but Yes ends at once and leaves the documents in the temporary folder.
-        {"AnswerNo_DocumentsStay",
+        // Any answer but Yes ends at once, and the documents go with the program.
+        {"AnswerNo_DocumentsGo", WithPackage(AllDocuments()), {}, kAnswerNo, 0, {kQuestion}, {}},
+        {"AnswerEsc_DocumentsGo", WithPackage(AllDocuments()), {}, kAnswerEsc, 0, {kQuestion}, {}},
+        {"QuestionClosed_DocumentsGo", WithPackage(AllDocuments()), {}, kCloseQuestion, 0, {kQuestion}, {}},
+        // The documents are written into a folder of the program's own: what the user keeps under their
+        // names stays as it is.
+        {"UsersOwnFilesUnderTheDocumentsNames_Untouched",
          WithPackage(AllDocuments()),
-         {},
+         kUsersOwn,
          kAnswerNo,
          0,
          {kQuestion},
-         kAllDocumentsWritten},
-        {"AnswerEsc_DocumentsStay",
-         WithPackage(AllDocuments()),
-         {},
-         kAnswerEsc,
-         0,
-         {kQuestion},
-         kAllDocumentsWritten},
-        {"QuestionClosed_DocumentsStay",
-         WithPackage(AllDocuments()),
-         {},
-         kCloseQuestion,
-         0,
-         {kQuestion},
-         kAllDocumentsWritten},
-        {"SecondRun_ReplacesDocuments",
-         WithPackage(AllDocuments()),
-         {{"License.txt", "an older licence, longer than the new one"}},
-         kAnswerNo,
-         0,
-         {kQuestion},
-         kAllDocumentsWritten},
+         kUsersOwn},
         // Yes shows the wizard; once it has closed, start-up deletes what it wrote, and only that.
         {"AnswerYes_WizardThenDocumentsDeleted",
          WithPackage(AllDocuments()),
@@ -174,13 +162,13 @@ std::vector<Scenario> Scenarios() {
          0,
          {kQuestion, kWizard},
          kSomeonesPicture},
-        {"DocumentCannotBeCreated_ErrorBox",
-         WithPackage(AllDocuments()),
-         {{"Before.txt\\", ""}},
-         ErrorBoxSteps({"expect Cannot create file {temp}\\Before.txt"}),
+        {"DocumentCannotBeCreated_ErrorBoxAndNothingLeft",
+         WithPackage(WithBeforeNamedTooLong()),
+         kNotOurs,
+         ErrorBoxSteps({"expect-part Cannot create file {temp}\\setup-"}),
          1,
          {kErrorBox},
-         {{"License.txt", kLicenseText}, {"Before.txt\\", ""}}},
+         kNotOurs},
         {"CutInADocument_Damaged",
          CutInTheLicence(),
          {},

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace ss::test {
 
@@ -51,6 +52,14 @@ FolderListing ListFolder(const std::string& folder) {
             listing[name] = ReadText(entry.path().string()).value_or("");
     }
     return listing;
+}
+
+FolderListing SetupDocuments(const std::string& tempFolder) {
+    std::vector<std::string> folders;
+    for (const auto& [name, content] : ListFolder(tempFolder))
+        if (name.starts_with("setup-") && name.ends_with(kSeparator)) folders.push_back(name);
+    if (folders.size() > 1) throw std::runtime_error("more than one folder in " + tempFolder);
+    return folders.empty() ? FolderListing{} : ListFolder(tempFolder + kSeparator + folders.front());
 }
 
 void FillFolder(const std::string& folder, const FolderListing& entries) {

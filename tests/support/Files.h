@@ -22,6 +22,10 @@ void WriteTextFile(const std::string& path, const std::string& text = "x");
 // "".
 using FolderListing = std::map<std::string, std::string>;
 FolderListing ListFolder(const std::string& folder);
+// The documents a running setup program keeps in `tempFolder`: the files in the one folder of its own that
+// it made there (named "setup-" and random digits); empty when there is none. Raises std::runtime_error
+// when there are several.
+FolderListing SetupDocuments(const std::string& tempFolder);
 // Makes the entries of a listing: files with their content, folders (names ending in a separator) empty.
 void FillFolder(const std::string& folder, const FolderListing& entries);
 

@@ -27,7 +27,9 @@ RunResult RunDeclining(const std::string& program, const std::string& tempDir,
             result.timedOut = true;
             return result;
         }
-        for (HWND window : ui::VisibleTopLevelWindows(process.Id())) {
+        const std::vector<HWND> windows = ui::VisibleTopLevelWindows(process.Id());
+        if (!windows.empty() && result.windows.empty()) result.documents = SetupDocuments(tempDir);
+        for (HWND window : windows) {
             const std::string caption = WindowText(window);
             if (std::find(result.windows.begin(), result.windows.end(), caption) == result.windows.end())
                 result.windows.push_back(caption);

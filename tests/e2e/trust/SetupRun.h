@@ -8,12 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/Files.h"
+
 namespace ss::test {
 
 struct RunResult {
     DWORD exitCode = 0;
     bool timedOut = false;            // killed after the timeout
     std::vector<std::string> windows; // captions of the windows closed, first sighting first
+    FolderListing documents; // what the program kept in its temporary folder when its first window came
 };
 
 // `tempDir` becomes the program's TMP and TEMP; `environment` adds further variables for it alone.

@@ -135,7 +135,13 @@ std::vector<uint8_t> Stub() {
 
 } // namespace
 
-TEST_F(TrustRun, SoundPackageWritesOnlyItsDocumentsToTheTemporaryFolder) {
+// The elevated program writes its documents only into a folder of its own: what the user's programs left in
+// TEMP under the documents' names (a file, a folder) is neither written, read as a document, nor deleted,
+// and nothing of the program stays behind once it has ended.
+TEST_F(TrustRun, SoundPackageKeepsItsDocumentsInAFolderOfItsOwnOnlyWhileItRuns) {
+    const FolderListing planted = {{"trust-license.txt", "the user's own licence"},
+                                   {"trust-before.txt\\", ""}};
+    FillFolder(Temp().string(), planted);
     const std::string setup = WriteSetup("setup.exe", BuildSetup(Stub(), SoundPackage()));
     const FileTree before = Snapshot();
     const RunResult run = Run(setup);
@@ -143,12 +149,30 @@ TEST_F(TrustRun, SoundPackageWritesOnlyItsDocumentsToTheTemporaryFolder) {
     EXPECT_EQ(run.exitCode, 0u);
     EXPECT_EQ(run.windows, std::vector<std::string>{"Information"}) << "the start question, declined";
     EXPECT_EQ(Differences(before, Snapshot()), std::vector<std::string>{});
-    const std::map<std::string, std::string> expected = {
+    const FolderListing expected = {
         {"trust-license.txt", std::string(3000, 'L') + "\r\n"},
         {"trust-before.txt", "Before installing.\r\n"},
         {"trust-after.txt", "After installing.\r\n"},
     };
-    EXPECT_EQ(ListFolder(Temp().string()), expected);
+    EXPECT_EQ(run.documents, expected) << "while the start question was asked";
+    EXPECT_EQ(ListFolder(Temp().string()), planted) << "after the answer No";
+}
+
+// A document that cannot be written ends the program with its error box; the documents written before it
+// go too. Here the temporary folder's path is so long that the licence fits and the next document's
+// longer name does not.
+TEST_F(TrustRun, ADocumentThatCannotBeWrittenLeavesNothingBehind) {
+    PackageDescription package = SoundPackage();
+    package.header.BeforeFile = "trust-before-with-a-long-name.txt";
+    const std::string setup = WriteSetup("setup.exe", BuildSetup(Stub(), package));
+    // 201 characters; the program's own folder inside it takes 39 more, the licence's path then 258.
+    const fs::path longTemp = Temp() / std::string(200 - Temp().string().size(), 't');
+    fs::create_directories(longTemp);
+    const RunResult run = RunDeclining(setup, longTemp.string());
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitCode, 1u);
+    EXPECT_EQ(run.windows, std::vector<std::string>{"Application Error"});
+    EXPECT_EQ(ListFolder(longTemp.string()), FolderListing{});
 }
 
 TEST_F(TrustRun, DamagedPackageIsReportedAndWritesNothingAtAll) {
@@ -226,14 +250,13 @@ TEST_F(TrustRun, SignedSetupStartsAndExtractsLikeTheUnsigned) {
     if (!folder) GTEST_SKIP() << "SS_SIGNED_SETUPS is set by signed-setup.sh";
     struct Outcome {
         RunResult run;
-        std::map<std::string, std::string> temp;
         std::vector<std::string> changes;
     };
     const auto outcome = [&](const std::string& name) {
         fs::remove_all(Temp());
         fs::create_directories(Temp());
         const FileTree before = Snapshot();
-        Outcome o{Run((fs::path(folder) / name).string()), ListFolder(Temp().string()), {}};
+        Outcome o{Run((fs::path(folder) / name).string()), {}};
         o.changes = Differences(before, Snapshot());
         return o;
     };
@@ -243,8 +266,8 @@ TEST_F(TrustRun, SignedSetupStartsAndExtractsLikeTheUnsigned) {
     EXPECT_EQ(signed_.run.exitCode, 0u);
     EXPECT_EQ(signed_.run.exitCode, plain.run.exitCode);
     EXPECT_EQ(signed_.run.windows, plain.run.windows);
-    EXPECT_EQ(signed_.temp.size(), 3u);
-    EXPECT_EQ(signed_.temp, plain.temp);
+    EXPECT_EQ(signed_.run.documents.size(), 3u);
+    EXPECT_EQ(signed_.run.documents, plain.run.documents);
     EXPECT_EQ(signed_.changes, std::vector<std::string>{});
 }
 

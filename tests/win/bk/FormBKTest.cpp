@@ -15,6 +15,7 @@
 #include "platform/theme/ThemeEngine.h"
 #include "platform/theme/ThemeForm.h"
 #include "platform/ui/Application.h"
+#include "tests/support/LabelPaint.h"
 #include "tests/support/BoxWatcher.h"
 #include "tests/support/JpegTestEncoder.h"
 #include "tests/support/PixelSurface.h"
@@ -133,6 +134,17 @@ TEST_F(FormBKTest, CaptionAndBothLabelPairsCarryTitleAndCopyright) {
     EXPECT_EQ(bk.LabelCopyright1.Caption(), "(c) 2004 Maker");
     EXPECT_EQ(bk.LabelCopyright2.Caption(), "(c) 2004 Maker");
     EXPECT_TRUE(IsZoomed(bk.Handle()));
+}
+
+TEST_F(FormBKTest, TitleAndCopyrightShowAsWrittenTheirAmpersandsToo) {
+    data.Title = "Tom & Jerry &";
+    data.Copyright = "(c) Smith & Sons && Co";
+    TFormBK& bk = Create();
+    ShowAndPaint(bk);
+    EXPECT_TRUE(ss::test::PaintsAsWritten(bk.LabelTitle1, data.Title));
+    EXPECT_TRUE(ss::test::PaintsAsWritten(bk.LabelTitle2, data.Title));
+    EXPECT_TRUE(ss::test::PaintsAsWritten(bk.LabelCopyright1, data.Copyright));
+    EXPECT_TRUE(ss::test::PaintsAsWritten(bk.LabelCopyright2, data.Copyright));
 }
 
 TEST_F(FormBKTest, WizardStandsInFrontAndHasTheKeyboard) {

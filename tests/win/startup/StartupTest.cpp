@@ -1,6 +1,9 @@
 // Start-up in-process on setup programs made by the package writer: the package found and validated, the
-// header read, the documents in the temporary folder, the package stream left at the first install file.
+// header read, the documents in a folder of the program's own inside the temporary folder, the package
+// stream left at the first install file.
 #include <windows.h>
+
+#include <sddl.h>
 
 #include <gtest/gtest.h>
 
@@ -94,8 +97,9 @@ protected:
 TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
     const PackageDescription d = Sample();
     const std::string setup = Setup(BuildSetup(StubBytes(), d));
-    // Left over from an earlier run: replaced, not appended to.
-    WriteFileBytes(Temp("license.txt"), std::vector<uint8_t>(50000, 'x'));
+    // The user's own file under a document's name, and a folder under another's: neither is ours.
+    WriteFileBytes(Temp("license.txt"), {'m', 'i', 'n', 'e'});
+    CreateDirectoryA(Temp("before.txt").c_str(), nullptr);
 
     std::unique_ptr<FileStream> stream = OpenPackage(setup);
     ASSERT_TRUE(stream);
@@ -106,13 +110,16 @@ TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
     EXPECT_EQ(loaded.installData, d.header);
     WriteDocuments(loaded);
 
-    EXPECT_EQ(loaded.writtenDocuments, (std::vector{Document::License, Document::Before, Document::After,
-                                                    Document::Icon, Document::Picture}));
-    EXPECT_EQ(FileText(Temp("license.txt")), std::string(20000, 'L'));
-    EXPECT_EQ(FileText(Temp("before.txt")), "before\r\n");
-    EXPECT_EQ(FileText(Temp("after.txt")), "");
-    EXPECT_EQ(FileText(Temp("saver.ico")), "ICON");
-    EXPECT_EQ(FileText(Temp("back.jpg")), "JPEG");
+    const std::string folder = loaded.documentFolder.Path();
+    EXPECT_TRUE(folder.starts_with(temp_ + "\\setup-")) << folder;
+    EXPECT_EQ(DocumentPath(loaded, Document::License), folder + "\\license.txt");
+    const test::FolderListing expected = {{"license.txt", std::string(20000, 'L')},
+                                          {"before.txt", "before\r\n"},
+                                          {"after.txt", ""},
+                                          {"saver.ico", "ICON"},
+                                          {"back.jpg", "JPEG"}};
+    EXPECT_EQ(test::ListFolder(folder), expected);
+    EXPECT_EQ(FileText(Temp("license.txt")), "mine");
     EXPECT_EQ(ReadPackageString(*loaded.packageStream), "My Saver.scr");
 
     // Others may still read and write the running program's file.
@@ -120,6 +127,40 @@ TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                                        nullptr));
     EXPECT_TRUE(other);
+}
+
+// The folder's permissions as SDDL text: its owner's, and its access list.
+std::string Permissions(const std::string& path) {
+    DWORD size = 0;
+    GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<uint8_t> descriptor(size);
+    if (!GetFileSecurityA(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+        return "?";
+    LPSTR text = nullptr;
+    if (!ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor.data(), SDDL_REVISION_1,
+                                                              DACL_SECURITY_INFORMATION, &text, nullptr))
+        return "?";
+    const LocalMemory<char> owned(text);
+    return text;
+}
+
+// Each run's folder has a name of its own, and nobody but administrators and the system is let in, however
+// open the temporary folder is. (Windows keeps the folder's access list as made; Wine keeps only what the
+// Unix permission bits can say, which is enough to see that the world and the users are shut out.)
+TEST_F(Startup, TheDocumentFolderIsFreshAndShutToEveryoneElse) {
+    const std::string setup = Setup(BuildSetup(StubBytes(), Sample()));
+    const std::optional<SetupContext> first = StartUp(setup);
+    const std::optional<SetupContext> second = StartUp(setup);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first->documentFolder.Path(), second->documentFolder.Path());
+
+    const std::string open = Temp("open");
+    CreateDirectoryA(open.c_str(), nullptr);
+    EXPECT_NE(Permissions(open).find(";WD)"), std::string::npos) << "a plain folder lets everyone read";
+    const std::string permissions = Permissions(first->documentFolder.Path());
+    for (const char* others : {";WD)", ";BU)", ";AU)", ";IU)"})
+        EXPECT_EQ(permissions.find(others), std::string::npos) << permissions;
+    EXPECT_NE(permissions.find(";SY)"), std::string::npos) << permissions;
 }
 
 TEST_F(Startup, WritesOnlyTheAnnouncedDocuments) {
@@ -134,16 +175,23 @@ TEST_F(Startup, WritesOnlyTheAnnouncedDocuments) {
     const std::optional<SetupContext> started = StartUp(Setup(BuildSetup(StubBytes(), d)));
     ASSERT_TRUE(started);
     EXPECT_EQ(started->installData, d.header);
-    EXPECT_EQ(started->writtenDocuments, (std::vector{Document::Before, Document::Icon}));
-    EXPECT_FALSE(Exists(Temp("license.txt")));
-    EXPECT_FALSE(Exists(Temp("after.txt")));
+    EXPECT_EQ(test::ListFolder(started->documentFolder.Path()),
+              (test::FolderListing{{"before.txt", "before\r\n"}, {"saver.ico", "ICON"}}));
     EXPECT_EQ(FileText(Temp("back.jpg")), "old");
     EXPECT_EQ(ReadPackageString(*started->packageStream), "My Saver.scr");
 }
 
-TEST_F(Startup, WithoutMagicNothingIsWritten) {
+TEST_F(Startup, WithoutMagicOrWithoutDocumentsNothingIsWritten) {
     EXPECT_FALSE(OpenPackage(Setup(StubBytes())));
     EXPECT_FALSE(StartUp(Setup(StubBytes())));
+    EXPECT_TRUE(TempIsEmpty());
+
+    PackageDescription bare;
+    bare.header.Title = "My Saver";
+    bare.files.push_back({"My Saver.scr", PackageContent::Bytes("MZ")});
+    const std::optional<SetupContext> started = StartUp(Setup(BuildSetup(StubBytes(), bare)));
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->documentFolder.Path(), "");
     EXPECT_TRUE(TempIsEmpty());
 }
 
@@ -167,19 +215,29 @@ TEST_F(Startup, FailuresBeforeTheLoopCarryTheirMessages) {
     EXPECT_THROW(OpenPackage(Setup(cut.Data())), EPackageDamaged);
     EXPECT_TRUE(TempIsEmpty());
 
-    // A document that cannot be created: the ones before it stay.
-    CreateDirectoryA(Temp("before.txt").c_str(), nullptr);
+    // The document folder cannot be made: the temporary folder is a file.
     std::unique_ptr<FileStream> stream = OpenPackage(Setup(BuildSetup(StubBytes(), Sample())));
     ASSERT_TRUE(stream);
     SetupContext setup = LoadSetup(std::move(stream));
+    setup.tempDir = Temp("a-file");
+    WriteFileBytes(setup.tempDir, {'x'});
     try {
         WriteDocuments(setup);
         ADD_FAILURE();
     } catch (const EFCreateError& e) {
-        EXPECT_EQ(e.Message(), "Cannot create file " + Temp("before.txt"));
+        EXPECT_TRUE(e.Message().starts_with("Cannot create file " + setup.tempDir + "\\setup-"))
+            << e.Message();
     }
-    EXPECT_EQ(setup.writtenDocuments, std::vector{Document::License});
-    EXPECT_TRUE(Exists(Temp("license.txt")));
+
+    // A document that cannot be created: its path is too long. The one written before it goes with the
+    // context, as on every way out of start-up.
+    PackageDescription longNames = Sample();
+    longNames.header.BeforeFile = std::string(60, 'b') + ".txt";
+    const std::string longTemp = Temp(std::string(200 - temp_.size(), 't'));
+    CreateDirectoryA(longTemp.c_str(), nullptr);
+    SetEnvironmentVariableA("TMP", longTemp.c_str());
+    EXPECT_THROW(StartUp(Setup(BuildSetup(StubBytes(), longNames))), EFCreateError);
+    EXPECT_EQ(test::ListFolder(longTemp), test::FolderListing{});
 }
 
 TEST_F(Startup, RunningExecutablePathIsThisProgram) {

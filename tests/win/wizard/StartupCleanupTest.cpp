@@ -1,5 +1,6 @@
-// Start-up's clean-up after the message loop: the documents it wrote go, nothing else in the temporary
-// folder does, and a document that cannot be deleted does not stop the others.
+// Start-up's clean-up: the documents live in a folder of the program's own, which goes with everything in
+// it when the setup context does; what others keep in the temporary folder, under the documents' names
+// too, is never touched.
 #include "platform/system/Handles.h"
 #include "tests/support/Files.h"
 #include "tests/win/wizard/WizardFixture.h"
@@ -9,39 +10,33 @@ using namespace ss::test;
 
 namespace {
 
-TEST_F(WizardTest, CleanUpDeletesWhatStartUpWroteAndNothingElse) {
+TEST_F(WizardTest, TheDocumentFolderGoesWithTheContextAndNothingElseDoes) {
     PackageDescription d = Package(true, true, true);
     d.header.IconFile = "saver.ico";
     d.documents[Document::Icon] = PackageContent::Bytes("ICON");
-    d.header.BackgroundImageFile = "back.jpg";
-    d.header.HasBackgroundImage = 0; // named, but not carried: a file of that name is not ours
-    std::ofstream(Temp("back.jpg")) << "someone else's";
-    std::ofstream(Temp("other.txt")) << "someone else's";
+    const FolderListing others = {
+        {"license.txt", "someone else's"}, {"before.txt\\", ""}, {"other.txt", "x"}};
+    FillFolder(Temp(""), others);
     StartUp(d);
+    const std::string folder = Context().documentFolder.Path();
+    EXPECT_EQ(ListFolder(folder).size(), 4u);
 
-    DeleteWrittenDocuments(Context());
-    for (const char* name : {"license.txt", "before.txt", "after.txt", "saver.ico"})
-        EXPECT_FALSE(Exists(Temp(name))) << name;
-    EXPECT_TRUE(Exists(Temp("back.jpg")));
-    EXPECT_TRUE(Exists(Temp("other.txt")));
+    setup_.reset();
+    EXPECT_FALSE(Exists(folder));
+    EXPECT_EQ(ListFolder(Temp("")), others);
 }
 
 TEST_F(WizardTest, CleanUpGoesOnPastADocumentThatCannotBeDeleted) {
-    PackageDescription d = Package(true, true, true);
-    d.header.HasBackgroundImage = 1;
-    d.header.BackgroundImageFile = "back.jpg";
-    d.documents[Document::Picture] = PackageContent::Bytes("JPEG");
-    StartUp(d);
+    StartUp(Package(true, true, true));
+    const std::string folder = Context().documentFolder.Path();
     // Held open by someone who shares neither reading nor deleting.
-    UniqueFile held(
-        CreateFileA(Temp("after.txt").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    UniqueFile held(CreateFileA(DocumentPath(Context(), Document::Before).c_str(), GENERIC_READ, 0, nullptr,
+                                OPEN_EXISTING, 0, nullptr));
     ASSERT_TRUE(held);
 
-    DeleteWrittenDocuments(Context());
+    setup_.reset();
     held.reset();
-    EXPECT_TRUE(Exists(Temp("after.txt")));
-    for (const char* name : {"license.txt", "before.txt", "back.jpg"})
-        EXPECT_FALSE(Exists(Temp(name))) << name;
+    EXPECT_EQ(ListFolder(folder), (FolderListing{{"before.txt", "Read me before.\r\n"}}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "tests/support/BoxWatcher.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/LabelPaint.h"
 #include "tests/support/RefusedWindowClass.h"
 #include "tests/support/RundllStandIn.h"
 #include "tests/win/wizard/WizardFixture.h"
@@ -65,7 +66,7 @@ TEST_F(WizardTest, CreationLoadsTheDocumentsThatStartUpWrote) {
 
 TEST_F(WizardTest, ADocumentThatCannotBeReadBackIsReportedAndTheWizardStillComesUp) {
     StartUp(Package(true, true, false));
-    ASSERT_TRUE(DeleteFileA(Temp("license.txt").c_str()));
+    ASSERT_TRUE(DeleteFileA(DocumentPath(Context(), Document::License).c_str()));
     BoxWatcher boxes;
     TFormMain& form = App().CreateForm<TFormMain>(Context());
     form.Show();
@@ -73,7 +74,7 @@ TEST_F(WizardTest, ADocumentThatCannotBeReadBackIsReportedAndTheWizardStillComes
 
     ASSERT_EQ(boxes.Seen().size(), 1u);
     EXPECT_EQ(boxes.Seen()[0].caption, "Setup");
-    EXPECT_EQ(boxes.Seen()[0].text, "Cannot open file " + Temp("license.txt"));
+    EXPECT_EQ(boxes.Seen()[0].text, "Cannot open file " + DocumentPath(Context(), Document::License));
     // The rest of the creation went on: the next document, the first page.
     EXPECT_EQ(form.MemoBefore.Text(), "Read me before.\r\n");
     EXPECT_EQ(form.CurrentPage, 0);
@@ -244,6 +245,28 @@ TEST_F(WizardTest, InstallRunsFromTheReadyPageAndShowsItsProgress) {
               (std::array<ButtonLook, 3>{
                   {{"< &Back", false, false}, {"&Next >", true, true}, {"&Cancel", false, false}}}));
     EXPECT_EQ(GetFocus(), form.Button2.Handle()) << "the keyboard stays with the wizard";
+}
+
+// A title is shown as written wherever it goes into a label, its "&" signs too, alone, doubled and last;
+// so is the file name shown during the copy.
+TEST_F(WizardTest, TheTitleAndTheFileNamesShowAsWritten) {
+    const std::string title = "Tom & Jerry && Co &";
+    PackageDescription d = Package(true, false, false);
+    d.header.Title = title;
+    d.files = {{title + ".scr", PackageContent::Bytes("MZ")}};
+    TFormMain& form = Open(d);
+    EXPECT_TRUE(PaintsAsWritten(form.Label1, "Welcome to the " + title + " Setup Wizard"));
+    EXPECT_TRUE(PaintsAsWritten(form.Label2, "This will install " + title + " on your computer."));
+    EXPECT_TRUE(
+        PaintsAsWritten(form.Label10, "Setup has finished installing " + title + " on your computer. "));
+    Press(form.Button2);
+    ASSERT_EQ(form.CurrentPage, 1);
+    Press(form.Button2);
+    ASSERT_EQ(form.CurrentPage, 3);
+    EXPECT_TRUE(PaintsAsWritten(form.LabelDesc,
+                                "Setup is now ready to begin installing " + title + " on your computer."));
+    Press(form.Button2);
+    EXPECT_TRUE(PaintsAsWritten(form.LabelFileName, System(title + ".exe")));
 }
 
 // What the forward button does is the page's, whatever its caption reads: a reworded caption can
