@@ -5,7 +5,7 @@
 #include "globe/UnitGlobe.h"
 #include "install/run/InstallRun.h"
 #include "platform/core/Format.h"
-#include "platform/theme/WideText.h"
+#include "platform/ui/WideText.h"
 #include "platform/ui/Application.h"
 #include "resources/FormMain.h"
 
@@ -53,7 +53,7 @@ void SetButtonState(theme::ThemeButton& button, int state) {
 
 bool AskStartQuestion(TFormMain& wizard, const std::string& title) {
     const std::string question = "This will install " + title + ". Do you wish to continue?";
-    return wizard.TeThemeMessage1.MessageDlg(theme::ToWide(question), theme::MsgDlgType::Information,
+    return wizard.TeThemeMessage1.MessageDlg(ui::ToWide(question), theme::MsgDlgType::Information,
                                              theme::mbYes | theme::mbNo, 0) == ui::mrYes;
 }
 
@@ -87,7 +87,7 @@ void TFormMain::FormCreate() {
     // An empty or unknown theme name keeps the stored theme.
     if (const theme::ThemeClass* themeClass = FindThemeClass(data.ThemeName))
         TeThemeEngine1.SetThemeClass(*themeClass);
-    TeThemeForm1.SetCaption(theme::ToWide("Setup - " + data.Title));
+    TeThemeForm1.SetCaption(ui::ToWide("Setup - " + data.Title));
     for (ui::Label* label : {&Label1, &Label2, &Label8, &Label9, &Label10}) FormatWithTitle(*label);
 
     HasLicense = !data.LicenseFile.empty();
@@ -125,9 +125,9 @@ void TFormMain::UpdatePage() {
     Notebook1.SetActivePage(view.notebook1);
     Notebook2.SetActivePage(view.notebook2);
     Notebook3.SetActivePage(view.notebook3);
-    Button1.SetCaption(theme::ToWide(view.caption1));
-    Button2.SetCaption(theme::ToWide(view.caption2));
-    if (view.caption3) Button3.SetCaption(theme::ToWide(view.caption3));
+    Button1.SetCaption(ui::ToWide(view.caption1));
+    Button2.SetCaption(ui::ToWide(view.caption2));
+    if (view.caption3) Button3.SetCaption(ui::ToWide(view.caption3));
     if (CurrentPage == kReadyPage) {
         MemoInstall.Clear();
         for (const std::string& line : InstallSummary(Setup.systemDir, Setup.installData))
@@ -184,7 +184,7 @@ void TFormMain::FinishSetup() {
 
 void TFormMain::Button3Click() {
     const int answer = TeThemeMessage1.MessageDlg(
-        theme::ToWide(kExitQuestion), theme::MsgDlgType::Confirmation, theme::mbYes | theme::mbNo, 0);
+        ui::ToWide(kExitQuestion), theme::MsgDlgType::Confirmation, theme::mbYes | theme::mbNo, 0);
     if (answer == ui::mrYes) Close();
 }
 

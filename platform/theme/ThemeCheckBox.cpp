@@ -1,6 +1,8 @@
 #include "platform/theme/ThemeCheckBox.h"
 
 #include "platform/ui/Dpi.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WideText.h"
 
 namespace ss::theme {
 
@@ -13,6 +15,20 @@ void ThemeCheckBox::SetChecked(bool checked) {
     if (checked == checked_) return;
     checked_ = checked;
     Invalidate();
+    ui::NotifyAccessible(Handle(), EVENT_OBJECT_STATECHANGE);
+}
+
+std::optional<std::wstring> ThemeCheckBox::AccessibleName() {
+    return ui::ToWide(ui::ShownCaption(ui::ToAnsi(Caption())));
+}
+
+std::optional<LONG> ThemeCheckBox::AccessibleState() {
+    LONG state = STATE_SYSTEM_FOCUSABLE;
+    if (checked_) state |= STATE_SYSTEM_CHECKED;
+    if (Focused()) state |= STATE_SYSTEM_FOCUSED;
+    if (!IsWindowEnabled(Handle())) state |= STATE_SYSTEM_UNAVAILABLE;
+    if (!IsWindowVisible(Handle())) state |= STATE_SYSTEM_INVISIBLE;
+    return state;
 }
 
 void ThemeCheckBox::Notify(WORD code) {

@@ -6,7 +6,7 @@
 
 namespace ss::theme {
 
-class ThemeCheckBox : public OwnerDrawnButton {
+class ThemeCheckBox : public OwnerDrawnButton, public ui::AccessibleSource {
 public:
     static const ui::ComponentClass Class;
     ThemeCheckBox(const ui::ComponentDesc& desc, ui::BuildContext& context);
@@ -16,7 +16,14 @@ public:
 
     void Notify(WORD code) override;
 
+    // Screen readers read it as a check box, by its caption, checked or not. (The system's object takes
+    // the owner-drawn BUTTON for a push button.)
+    std::optional<LONG> AccessibleRole() override { return ROLE_SYSTEM_CHECKBUTTON; }
+    std::optional<std::wstring> AccessibleName() override;
+    std::optional<LONG> AccessibleState() override;
+
 protected:
+    ui::AccessibleSource* Accessible() override { return this; }
     void Paint(HDC dc, const RECT& r, const ButtonState& state) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 

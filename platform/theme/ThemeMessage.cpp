@@ -7,7 +7,7 @@
 #include "platform/theme/ThemeButton.h"
 #include "platform/theme/ThemeForm.h"
 #include "platform/theme/ThemeText.h"
-#include "platform/theme/WideText.h"
+#include "platform/ui/WideText.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dpi.h"
 #include "platform/ui/Form.h"
@@ -50,7 +50,7 @@ ThemeMessage::ThemeMessage(const ui::ComponentDesc& desc, ui::BuildContext& cont
 
 int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsigned buttons,
                              int helpContext) {
-    const std::string text = ToAnsi(message);
+    const std::string text = ui::ToAnsi(message);
     const SIZE textSize = MeasureText(text, font_);
 
     struct Choice {

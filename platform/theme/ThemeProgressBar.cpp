@@ -1,6 +1,7 @@
 #include "platform/theme/ThemeProgressBar.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/system/Handles.h"
 #include "platform/theme/ThemePainter.h"
@@ -23,31 +24,38 @@ double ThemeProgressBar::Fraction() const {
     return range <= 0 ? 0.0 : static_cast<double>(int64_t{position_} - min_) / static_cast<double>(range);
 }
 
-int ThemeProgressBar::FilledPixels() const {
+ThemeProgressBar::Shown ThemeProgressBar::Showing() const {
     const int length = vertical_ ? Height() : Width();
-    return static_cast<int>(length * std::clamp(Fraction(), 0.0, 1.0));
+    const double fraction = std::clamp(Fraction(), 0.0, 1.0);
+    return {static_cast<int>(length * fraction), static_cast<int>(100 * fraction)};
 }
 
-void ThemeProgressBar::Changed(int filledBefore) {
-    if (FilledPixels() != filledBefore) Invalidate();
+void ThemeProgressBar::Changed(Shown before) {
+    const Shown now = Showing();
+    if (now.filledPixels != before.filledPixels) Invalidate();
+    if (now.percent != before.percent) ui::NotifyAccessible(Handle(), EVENT_OBJECT_VALUECHANGE);
 }
 
 void ThemeProgressBar::SetMin(int32_t value) {
-    const int before = FilledPixels();
+    const Shown before = Showing();
     min_ = value;
     Changed(before);
 }
 
 void ThemeProgressBar::SetMax(int32_t value) {
-    const int before = FilledPixels();
+    const Shown before = Showing();
     max_ = value;
     Changed(before);
 }
 
 void ThemeProgressBar::SetPosition(int32_t value) {
-    const int before = FilledPixels();
+    const Shown before = Showing();
     position_ = value;
     Changed(before);
+}
+
+std::optional<std::wstring> ThemeProgressBar::AccessibleValue() {
+    return std::to_wstring(Showing().percent) + L"%";
 }
 
 LRESULT ThemeProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -8,7 +8,7 @@
 
 namespace ss::theme {
 
-class ThemeProgressBar : public ui::WinControl, public ThemeBinding {
+class ThemeProgressBar : public ui::WinControl, public ThemeBinding, public ui::AccessibleSource {
 public:
     static const ui::ComponentClass Class;
     ThemeProgressBar(const ui::ComponentDesc& desc, ui::BuildContext& context);
@@ -23,13 +23,25 @@ public:
     void Loaded(ui::BuildContext& context) override { BindNamedEngine(context); }
     void ThemeChanged() override { Invalidate(); }
 
+    // Screen readers read it as a progress bar named "Progress" with its whole percentage ("42%") as value.
+    std::optional<LONG> AccessibleRole() override { return ROLE_SYSTEM_PROGRESSBAR; }
+    std::optional<std::wstring> AccessibleName() override { return L"Progress"; }
+    std::optional<std::wstring> AccessibleValue() override;
+    std::optional<LONG> AccessibleState() override { return STATE_SYSTEM_READONLY; }
+
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    ui::AccessibleSource* Accessible() override { return this; }
 
 private:
+    struct Shown {
+        int filledPixels;
+        int percent;
+    };
     double Fraction() const;
-    int FilledPixels() const;
-    void Changed(int filledBefore);
+    Shown Showing() const;
+    // Repaints when the filled width has moved, and tells screen readers when the percentage has.
+    void Changed(Shown before);
     LRESULT OnPaint();
 
     int32_t min_, max_, position_;

@@ -4,6 +4,7 @@
 
 #include "platform/system/Handles.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/WideText.h"
 
 namespace ss::ui {
 
@@ -86,6 +87,27 @@ void Container::PaintGraphicChildren(HDC dc, const RECT& area) {
             RestoreDC(dc, saved);
         }
     }
+}
+
+std::vector<AccessiblePart> Container::AccessibleParts() {
+    std::vector<AccessiblePart> parts;
+    for (Control* child : children_) {
+        const auto* graphic = dynamic_cast<const GraphicControl*>(child);
+        if (!graphic || !graphic->Visible()) continue;
+        const std::optional<std::string> text = graphic->AccessibleText();
+        // Blanks paint nothing a sighted user could read either.
+        if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) continue;
+        parts.push_back({graphic, ToWide(*text), graphic->BoundsRect(), ROLE_SYSTEM_STATICTEXT});
+    }
+    SortInReadingOrder(parts);
+    return parts;
+}
+
+void Container::AnnounceTextChange(const GraphicControl& child) {
+    const std::vector<AccessiblePart> parts = AccessibleParts();
+    const auto found = std::ranges::find(parts, &child, &AccessiblePart::owner);
+    if (found != parts.end())
+        NotifyAccessible(Handle(), EVENT_OBJECT_NAMECHANGE, static_cast<LONG>(found - parts.begin() + 1));
 }
 
 LRESULT Container::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

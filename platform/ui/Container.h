@@ -7,9 +7,14 @@
 
 namespace ss::ui {
 
-class Container : public WinControl {
+class Container : public WinControl, public AccessibleSource {
 public:
     using WinControl::WinControl;
+
+    // The texts painted over this container's surface, for screen readers.
+    std::vector<AccessiblePart> AccessibleParts() override;
+    // Tells screen readers that `child`'s text has changed.
+    void AnnounceTextChange(const GraphicControl& child);
 
     void AddChild(Control& child);
     void RemoveChild(Control& child);
@@ -36,6 +41,7 @@ protected:
     virtual void PaintWindow(HDC dc, const RECT& area) { PaintSurface(dc, area); }
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    AccessibleSource* Accessible() override { return this; }
 
     LRESULT OnPaint();
     LRESULT OnSize(WPARAM kind);

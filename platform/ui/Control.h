@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <optional>
+#include <string>
 
 #include "platform/ui/Component.h"
 #include "platform/ui/Font.h"
@@ -82,6 +83,8 @@ public:
     using Control::Control;
     // Draws into the parent's `dc`, in the parent's client coordinates.
     virtual void Paint(HDC dc) = 0;
+    // The text a screen reader reads for it; none for what is only a picture or a line.
+    virtual std::optional<std::string> AccessibleText() const { return std::nullopt; }
     void Invalidate() override;
 
 protected:

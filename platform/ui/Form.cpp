@@ -5,6 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dpi.h"
 #include "platform/ui/FormBuilder.h"
+#include "platform/ui/WideText.h"
 #include "platform/ui/FormFrame.h"
 
 namespace ss::ui {
@@ -227,6 +228,16 @@ void Form::PaintWindow(HDC dc, const RECT& area) {
     PaintBackground(dc, area);
     if (OnPaint) OnPaint();
     PaintGraphicChildren(dc, area);
+}
+
+std::optional<LONG> Form::AccessibleRole() {
+    if (!modal_) return std::nullopt;
+    return ROLE_SYSTEM_DIALOG;
+}
+
+std::optional<std::wstring> Form::AccessibleName() {
+    if (!modal_) return std::nullopt;
+    return ToWide(Caption());
 }
 
 LRESULT Form::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

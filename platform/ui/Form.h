@@ -67,6 +67,9 @@ public:
     void SetCancelButton(WinControl* button) noexcept { cancelButton_ = button; }
 
     Form& OwnerForm() override { return *this; }
+    // Shown modally, it is a dialog to screen readers, named by its caption.
+    std::optional<LONG> AccessibleRole() override;
+    std::optional<std::wstring> AccessibleName() override;
     int FormDpi() const noexcept { return dpi_; }
     int NewControlId() noexcept { return nextControlId_++; }
 

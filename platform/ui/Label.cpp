@@ -18,6 +18,15 @@ std::string LiteralCaption(const std::string& text) {
     return caption;
 }
 
+std::string ShownCaption(const std::string& caption) {
+    std::string shown;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') ++i;
+        if (i < caption.size()) shown += caption[i];
+    }
+    return shown;
+}
+
 Label::Label(const ComponentDesc& desc, BuildContext& context)
     : GraphicControl(desc, context), caption_(desc.caption ? desc.caption : ""), alignment_(desc.alignment),
       wordWrap_(desc.wordWrap), autoSize_(desc.autoSize.value_or(true)), transparent_(desc.transparent),
@@ -30,6 +39,11 @@ void Label::SetCaption(const std::string& caption) {
     caption_ = caption;
     AdjustBounds();
     Invalidate();
+    if (Parent()) Parent()->AnnounceTextChange(*this);
+}
+
+std::optional<std::string> Label::AccessibleText() const {
+    return showAccelChar_ ? ShownCaption(caption_) : caption_;
 }
 
 void Label::FontChanged() {

@@ -12,6 +12,8 @@ namespace ss::ui {
 // `text` as a caption that shows it as written: every "&" doubled, so that none marks an accelerator. For
 // texts that come from outside the form, such as a title or a file name put into a caption.
 std::string LiteralCaption(const std::string& text);
+// What a caption shows when "&" marks accelerators: the marks gone, "&&" as one "&".
+std::string ShownCaption(const std::string& caption);
 
 class Label : public GraphicControl {
 public:
@@ -23,6 +25,7 @@ public:
     TextAlignment Alignment() const noexcept { return alignment_; }
 
     void Paint(HDC dc) override;
+    std::optional<std::string> AccessibleText() const override;
 
 protected:
     void FontChanged() override;

@@ -95,6 +95,9 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (message == WM_GETOBJECT)
+        if (AccessibleSource* source = self->Accessible())
+            if (const LRESULT answer = self->accessible_.Answer(hwnd, *source, wParam, lParam)) return answer;
     LRESULT result = 0;
     try {
         result = self->HandleMessage(message, wParam, lParam);
@@ -102,6 +105,7 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         Application::HandleException(std::current_exception());
     }
     if (message == WM_NCDESTROY) {
+        self->accessible_.Disconnect();
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
     }

@@ -4,6 +4,8 @@
 // escaping a handler goes to the application's default handler and never crosses into Win32.
 #include <windows.h>
 
+#include "platform/ui/Accessible.h"
+
 namespace ss::ui {
 
 class Window {
@@ -31,6 +33,9 @@ protected:
     void DestroyHandle() noexcept;
 
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // What this window tells screen readers beyond the system's own object for it; null when that says
+    // all there is.
+    virtual AccessibleSource* Accessible() { return nullptr; }
     // What the window does without us: DefWindowProc, or the standard control's own procedure.
     LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -41,6 +46,7 @@ private:
 
     HWND hwnd_ = nullptr;
     WNDPROC baseProc_ = DefWindowProcA;
+    AccessibleServer accessible_;
 };
 
 } // namespace ss::ui

@@ -18,7 +18,7 @@
 #include "globe/UnitGlobe.h"
 #include "install/Startup.h"
 #include "install/UnitMain.h"
-#include "platform/theme/WideText.h"
+#include "platform/ui/WideText.h"
 #include "platform/ui/Application.h"
 #include "tests/support/WindowText.h"
 #include "tools/packagewriter/PackageBytes.h"

@@ -1,8 +1,8 @@
-#include "platform/theme/WideText.h"
+#include "platform/ui/WideText.h"
 
 #include <windows.h>
 
-namespace ss::theme {
+namespace ss::ui {
 
 std::wstring ToWide(const std::string& ansi) {
     std::wstring wide(MultiByteToWideChar(CP_ACP, 0, ansi.data(), static_cast<int>(ansi.size()), nullptr, 0),
@@ -21,4 +21,4 @@ std::string ToAnsi(const std::wstring& wide) {
     return ansi;
 }
 
-} // namespace ss::theme
+} // namespace ss::ui
