@@ -183,8 +183,8 @@ void TFormMain::FinishSetup() {
 }
 
 void TFormMain::Button3Click() {
-    const int answer = TeThemeMessage1.MessageDlg(
-        ui::ToWide(kExitQuestion), theme::MsgDlgType::Confirmation, theme::mbYes | theme::mbNo, 0);
+    const int answer = TeThemeMessage1.MessageDlg(ui::ToWide(kExitQuestion), theme::MsgDlgType::Confirmation,
+                                                  theme::mbYes | theme::mbNo, 0);
     if (answer == ui::mrYes) Close();
 }
 
