@@ -19,12 +19,13 @@ int32_t CheckedSize(int64_t size) {
     return static_cast<int32_t>(size);
 }
 
-void CopyBytes(Stream& from, Stream& to, int64_t count) {
-    std::vector<uint8_t> buffer(static_cast<size_t>(kPackageCopyChunk));
+// Raises EReadError naming the file it copies from; write errors are the caller's to name.
+void CopyBytes(FileStream& from, Stream& to, int64_t count) {
+    uint8_t buffer[kPackageCopyChunk]; // on the stack: thousands of small files make no heap traffic
     while (count > 0) {
         const auto chunk = static_cast<int32_t>(std::min<int64_t>(count, kPackageCopyChunk));
-        from.ReadBuffer(buffer.data(), chunk);
-        to.WriteBuffer(buffer.data(), chunk);
+        if (from.Read(buffer, chunk) != chunk) throw EReadError("Cannot read file " + from.FileName());
+        to.WriteBuffer(buffer, chunk);
         count -= chunk;
     }
 }
