@@ -271,7 +271,12 @@ are ignored; empty lines and lines starting with '#' or ';' are comments. Keys a
 below; each may appear once, except File. A key left out is empty, 0 or off. Relative paths count
 from the manifest's folder.
 
-Texts (ANSI bytes, stored as they stand; see "Exact forms" for blanks at either end and control bytes):
+Encoding: a manifest that is valid UTF-8 is read as UTF-8, with or without a byte order mark (as
+Notepad saves it); any other is read as Windows-1252 (ANSI). Line ends may be CRLF or LF. The package
+stores every text and name in Windows-1252: a character it cannot hold (such as U+4E2D) is an error
+naming the line. --extract writes UTF-8, with \xHH for the five bytes Windows-1252 leaves undefined.
+
+Texts (stored in Windows-1252; see "Exact forms" for blanks at either end and control bytes):
   Title                 name of the screensaver: captions, Start menu group, uninstall entry, and the
                         base name of the installed Title.scr/.exe/.log/.ico; a plain file name
   Copyright             line shown on the background window
@@ -312,8 +317,28 @@ Install files (at least one; copied in this order to the Windows system director
   File = <path>         one line per file; the screensaver itself is expected as <Title>.scr
 
 Names that go into folders (Title, DesktopLinkName, document and install file names) must be plain file
-names: no \ / : * ? " < > |, no control characters, not . or .., not a device name such as CON or NUL.
-Two documents, or two install files, sharing a name (compared without case) are warned about.
+names: no \ / : * ? " < > |, no control characters, not . or .., not a device name (CON, PRN, AUX, NUL,
+CONIN$, CONOUT$, COM1 to COM9, LPT1 to LPT9, and COM or LPT with a superscript 1, 2 or 3), with or
+without an extension.
+
+Checks: warnings that name their line (errors with --strict, and then nothing is written) about
+  - an empty Title (the shortcuts would land in the Start menu itself as 'Run .lnk', the program copy and
+    the install log in the system folder as '.exe' and '.log');
+  - no install file named <Title>.scr;
+  - a ThemeName that is not one of the ten themes;
+  - an IconFile without an icon file's header;
+  - a BackgroundImageFile the setup program's own JPEG decoder cannot decode (it is decoded at build
+    time): Install.exe would show the error box 'JPEG error #N' at start, then the wizard without it;
+  - CreateWebLink without Url, CreateDesktopIcon without DesktopLinkName, CreateReadme without the
+    document it reads from, a link switch (or CreateReadme) without CreateStartMenuGroup;
+  - two documents, or two install files, that Windows takes for one (names compared without case and
+    without dots and blanks at the end: 'dupe' and 'dupe.');
+  - an install file the setup overwrites with its own: <Title>.exe, <Title>.log, <Title>.ico (desktop
+    icon with IconFile), readme.txt (CreateReadme with the Start menu group);
+  - a colour with its high byte set, a direction outside 0 to 3;
+  - a path that would be too long (more than 259 characters): the shortcuts and the group folder in a
+    usual profile's Start menu, the desktop shortcut, and in C:\Windows\System32 the program copy and
+    the install log (a Title of up to 235 characters) and each install file (up to 239).
 
 Exact forms (mkpackage --extract writes them where needed, so that nothing is lost):
   Key = "text"          a quoted text or path: keeps blanks at either end; \" \\ and \xHH stand for a

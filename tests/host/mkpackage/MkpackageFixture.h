@@ -68,9 +68,10 @@ protected:
 
     Manifest Parse(const std::string& text) const { return ParseManifest(text, dir_, "m.txt"); }
 
-    // Runs mkpackage; returns the exit code and fills `output` with stdout and stderr.
-    int Run(const std::string& args, std::string& output) const {
-        const std::string command = std::string("'") + MKPACKAGE_PATH + "' " + args + " 2>&1";
+    // Runs mkpackage after the shell commands `before`; returns the exit code and fills `output` with
+    // stdout and stderr.
+    int Run(const std::string& args, std::string& output, const std::string& before = "") const {
+        const std::string command = before + std::string("'") + MKPACKAGE_PATH + "' " + args + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         output.clear();
         char buffer[4096];

@@ -430,11 +430,18 @@ TEST_F(Mkpackage, MessagesShowControlBytesEscapedAndNameTheFile) {
     EXPECT_EQ(output, "mkpackage: " + Path("nul.txt") +
                           ":1: Title: the name 'x\\x00y' contains the control character 0x00\n");
 
+    // An output that cannot be written whole: files may not grow beyond 10 KiB here (ignoring the signal
+    // makes the write fail instead).
+    Write("big.txt", "Title = My Saver\nFile = My Saver.scr\nFile = data.bin\n");
+    EXPECT_EQ(Run(build + Arg("big.txt"), output, "ulimit -f 20; trap '' XFSZ; "), 3);
+    EXPECT_EQ(output, "mkpackage: cannot write '" + Path("out/setup.exe") + "' (is the disk full?)\n");
+    EXPECT_TRUE(OutFolder().empty());
+
     // A file that reads short of the size it claims.
     const std::string shortFile = "/sys/kernel/mm/transparent_hugepage/enabled";
     if (!std::filesystem::exists(shortFile)) return;
-    Write("short.txt", "File = " + shortFile + "\n");
+    Write("short.txt", "Title = My Saver\nFile = My Saver.scr\nFile = " + shortFile + "\n");
     EXPECT_EQ(Run(build + Arg("short.txt"), output), 3);
-    EXPECT_TRUE(output.ends_with("\nmkpackage: Cannot read file " + shortFile + "\n")) << output;
+    EXPECT_EQ(output, "mkpackage: Cannot read file " + shortFile + "\n");
     EXPECT_TRUE(OutFolder().empty());
 }
