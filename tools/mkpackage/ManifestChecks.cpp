@@ -79,6 +79,12 @@ private:
         return line == manifest_.keyLines.end() ? 0 : line->second;
     }
 
+    // The readme is made in the Start menu group, from the document ReadmeFromBefore picks.
+    bool ReadmeMade() const {
+        return header_.CreateReadme && header_.CreateStartMenuGroup &&
+               !(header_.ReadmeFromBefore ? header_.BeforeFile : header_.AfterFile).empty();
+    }
+
     void Add(int line, std::string message) { findings_.push_back({line, std::move(message)}); }
     void Add(std::string_view key, std::string message) { Add(LineOf(key), std::move(message)); }
 
@@ -211,15 +217,13 @@ private:
         for (size_t i = 0; i < files.size(); ++i) {
             const auto [earlier, isFirst] = first.try_emplace(SameFileKey(files[i].name), i);
             if (isFirst) continue;
-            const InstallFile& taken = files[earlier->second];
-            Add(manifest_.fileLines[i],
-                "the install file name " + Quoted(files[i].name) +
-                    (taken.name == files[i].name
-                         ? " is used on line "
-                         : " is to Windows the same as " + Quoted(taken.name) + " on line ") +
-                    std::to_string(manifest_.fileLines[earlier->second]) +
-                    (taken.name == files[i].name ? " too" : "") +
-                    ": the second copy would overwrite the first");
+            const std::string& taken = files[earlier->second].name;
+            const std::string line = std::to_string(manifest_.fileLines[earlier->second]);
+            const std::string same = taken == files[i].name
+                                         ? "is used on line " + line + " too"
+                                         : "is to Windows the same as " + Quoted(taken) + " on line " + line;
+            Add(manifest_.fileLines[i], "the install file name " + Quoted(files[i].name) + " " + same +
+                                            ": the second copy would overwrite the first");
         }
     }
 
@@ -233,10 +237,7 @@ private:
                                         {header_.Title + ".log", "the install log"}};
         if (header_.CreateDesktopIcon && manifest_.documents.contains(Document::Icon))
             written.push_back({header_.Title + ".ico", "the desktop shortcut's icon"});
-        const bool readmeSource =
-            !(header_.ReadmeFromBefore ? header_.BeforeFile : header_.AfterFile).empty();
-        if (header_.CreateReadme && header_.CreateStartMenuGroup && readmeSource)
-            written.push_back({"readme.txt", "the readme"});
+        if (ReadmeMade()) written.push_back({"readme.txt", "the readme"});
         std::unordered_map<std::string, const Written*> byKey;
         for (const Written& w : written) byKey.emplace(SameFileKey(w.name), &w);
         const std::vector<InstallFile>& files = manifest_.package.files;
@@ -271,8 +272,7 @@ private:
     void GroupPaths() {
         const size_t title = header_.Title.size();
         const size_t folderFixed = std::strlen(kUsualProgramsFolder) + 1;
-        const bool readme = header_.CreateReadme &&
-                            !(header_.ReadmeFromBefore ? header_.BeforeFile : header_.AfterFile).empty();
+        const bool readme = ReadmeMade();
         const struct {
             bool made;
             std::string_view name;
