@@ -18,8 +18,11 @@ bool IsDeviceName(std::string_view name) {
     for (std::string_view device : fixed) {
         if (stem == device) return true;
     }
-    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && stem[3] >= '1' &&
-           stem[3] <= '9';
+    // Newer Windows takes the superscript digits of Windows-1252 (0xB9, 0xB2, 0xB3) as port numbers too.
+    const auto isPortNumber = [](char c) {
+        return (c >= '1' && c <= '9') || c == '\xB9' || c == '\xB2' || c == '\xB3';
+    };
+    return stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")) && isPortNumber(stem[3]);
 }
 
 } // namespace

@@ -10,6 +10,10 @@
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/ManifestChecks.h"
+#include "tools/mkpackage/OutputTarget.h"
+#include "tools/mkpackage/StubCheck.h"
+#include "tools/mkpackage/TextEncoding.h"
+#include "tools/mkpackage/Utf8Path.h"
 
 namespace ss::mkpackage {
 
@@ -17,9 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Every file the build reads; the output may be none of them.
+std::vector<std::string> Inputs(const std::string& stub, const std::string& manifestPath,
+                                const Manifest& manifest) {
+    std::vector<std::string> inputs = {stub, manifestPath};
+    for (const auto& [document, path] : manifest.documents) inputs.push_back(Utf8OfPath(path));
+    for (const fs::path& path : manifest.files) inputs.push_back(Utf8OfPath(path));
+    return inputs;
+}
+
 // A new empty file beside `out`, so that the final rename stays on one file system.
 std::string TemporaryBeside(const fs::path& out) {
-    std::string pattern = (out.parent_path() / ("." + out.filename().string() + ".XXXXXX")).string();
+    std::string pattern =
+        Utf8OfPath(out.parent_path() / PathFromUtf8("." + Utf8OfPath(out.filename()) + ".XXXXXX"));
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return {};
     ::close(fd);
@@ -46,30 +60,41 @@ private:
 } // namespace
 
 int Fail(int code, const std::string& message) {
-    std::cerr << "mkpackage: " << message << "\n";
+    std::cerr << "mkpackage: " << PrintableText(message) << "\n";
     return code;
 }
 
 int Build(const std::string& stub, const std::string& out, const std::string& manifestPath, bool strict) {
     Manifest manifest;
     try {
-        manifest = ReadManifest(manifestPath);
+        manifest = ReadManifest(PathFromUtf8(manifestPath));
         FileStream stubFile(stub, FileMode::OpenReadDenyWrite);
-        if (stubFile.Size() >= 4 && LocatePackage(stubFile)) {
-            return Fail(kBadInput, "the stub '" + stub + "' already carries a package");
+        if (const std::string problem = StubProblem(stubFile); !problem.empty()) {
+            return Fail(kRefused, "the stub '" + stub + "' is not Install.exe: " + problem);
         }
+        if (LocatePackage(stubFile))
+            return Fail(kRefused, "the stub '" + stub + "' already carries a package");
+    } catch (const EManifestUnreadable& e) {
+        return Fail(kFileError, e.Message());
+    } catch (const EStreamError& e) {
+        return Fail(kFileError, e.Message());
     } catch (const Exception& e) {
-        return Fail(kBadInput, e.Message());
+        return Fail(kRefused, e.Message());
+    }
+    if (const std::string problem = OutputProblem(out, Inputs(stub, manifestPath, manifest));
+        !problem.empty()) {
+        return Fail(kRefused, problem);
     }
     const std::vector<ManifestFinding> findings = CheckManifest(manifest);
     for (const ManifestFinding& finding : findings)
-        std::cerr << FormatFinding(manifest.source, finding, strict ? "error" : "warning") << "\n";
+        std::cerr << PrintableText(FormatFinding(manifest.source, finding, strict ? "error" : "warning"))
+                  << "\n";
     if (strict && !findings.empty()) {
-        return Fail(kBadInput, std::to_string(findings.size()) + " problems with --strict: nothing written");
+        return Fail(kRefused, std::to_string(findings.size()) + " problems with --strict: nothing written");
     }
 
-    TemporaryFile temporary(TemporaryBeside(out));
-    if (temporary.Path().empty()) return Fail(kWriteFailed, "cannot create a file beside '" + out + "'");
+    TemporaryFile temporary(TemporaryBeside(PathFromUtf8(out)));
+    if (temporary.Path().empty()) return Fail(kFileError, "cannot create a file beside '" + out + "'");
     int64_t size = 0;
     try {
         WriteSetupProgram(stub, temporary.Path(), manifest.package);
@@ -77,12 +102,13 @@ int Build(const std::string& stub, const std::string& out, const std::string& ma
         FileStream written(temporary.Path(), FileMode::OpenReadDenyWrite);
         size = written.Size();
         ValidatePackage(written, *LocatePackage(written));
-    } catch (const EPackageDamaged& e) {
-        return Fail(kBadInput, e.Message());
-    } catch (const EFOpenError& e) {
-        return Fail(kBadInput, e.Message());
+    } catch (const EWriteError&) {
+        return Fail(kFileError, "cannot write '" + out + "' (is the disk full?)");
+    } catch (const EStreamError& e) {
+        return Fail(kFileError, e.Message());
     } catch (const Exception& e) {
-        return Fail(kWriteFailed, e.Message());
+        // A package Install.exe would call damaged, or one of 2 GiB or more.
+        return Fail(kRefused, e.Message());
     }
 
     std::error_code error;
@@ -90,11 +116,12 @@ int Build(const std::string& stub, const std::string& out, const std::string& ma
                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                         fs::perms::others_read | fs::perms::others_exec,
                     error);
-    fs::rename(temporary.Path(), out, error);
-    if (error) return Fail(kWriteFailed, "cannot write '" + out + "': " + error.message());
+    fs::rename(temporary.Path(), PathFromUtf8(out), error);
+    if (error) return Fail(kFileError, "cannot write '" + out + "': " + error.message());
     temporary.Keep();
-    std::cout << "mkpackage: wrote " << out << " (" << size << " bytes, " << manifest.package.documents.size()
-              << " documents, " << manifest.package.files.size() << " install files)\n";
+    std::cout << "mkpackage: wrote " << PrintableText(out) << " (" << size << " bytes, "
+              << manifest.package.documents.size() << " documents, " << manifest.package.files.size()
+              << " install files)\n";
     return kDone;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
-// The three things mkpackage does, each returning its exit code: 0 done, 1 the output could not be
-// written, 2 bad input (arguments, manifest, stub, a setup program without a sound package).
+// The three things mkpackage does, each returning its exit code: 0 done, 1 a wrong command line, 2 input
+// it refuses (a manifest or stub it does not accept, a setup program without a sound package, an output
+// that is an input), 3 a file it cannot read or write.
 #include <string>
 
 namespace ss::mkpackage {
 
 inline constexpr int kDone = 0;
-inline constexpr int kWriteFailed = 1;
-inline constexpr int kBadInput = 2;
+inline constexpr int kUsage = 1;
+inline constexpr int kRefused = 2;
+inline constexpr int kFileError = 3;
 
-// "mkpackage: <message>" on standard error; returns `code`.
+// "mkpackage: <message>" on standard error, control characters shown escaped; returns `code`.
 int Fail(int code, const std::string& message);
 
 // Builds <out> from the stub and the manifest; prints the manifest's warnings, or with `strict` refuses

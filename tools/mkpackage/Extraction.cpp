@@ -1,7 +1,6 @@
 #include "tools/mkpackage/Extraction.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <sstream>
 #include <vector>
@@ -10,18 +9,15 @@
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/HeaderLines.h"
 #include "tools/mkpackage/ManifestValue.h"
+#include "tools/mkpackage/TextEncoding.h"
+#include "tools/mkpackage/Utf8Path.h"
+#include "tools/mkpackage/WindowsNames.h"
 
 namespace ss {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
 
 // Removes what was made unless told that all went well; the last made goes first.
 class MadeEntries {
@@ -47,7 +43,7 @@ public:
     explicit Placement(std::string kind) : kind_(std::move(kind)) {}
 
     std::string Place(const std::string& name) {
-        const int use = ++uses_[Lower(name)];
+        const int use = ++uses_[SameFileKey(name)];
         return (use == 1 ? kind_ : kind_ + " (" + std::to_string(use) + ")") + "/" + name;
     }
 
@@ -64,26 +60,27 @@ public:
         std::error_code error;
         if (fs::exists(folder_, error)) {
             if (!fs::is_directory(folder_, error))
-                throw EExtractRefused("'" + folder_.string() + "' is not a folder");
+                throw EExtractRefused("'" + Utf8OfPath(folder_) + "' is not a folder");
             if (!fs::is_empty(folder_, error)) {
-                throw EExtractRefused("the folder '" + folder_.string() + "' is not empty");
+                throw EExtractRefused("the folder '" + Utf8OfPath(folder_) + "' is not empty");
             }
             return;
         }
         MakeFolder(folder_);
     }
 
+    // `relative` is a stored (Windows-1252) path; the file gets its UTF-8 name.
     void Copy(const std::string& relative, const StoredData& data) {
-        const fs::path path = folder_ / fs::path(relative);
+        const fs::path path = folder_ / PathFromUtf8(Cp1252ToUtf8(relative));
         if (!fs::exists(path.parent_path())) MakeFolder(path.parent_path());
         made_.Add(path);
-        FileStream file(path.string(), FileMode::CreateExclusive);
-        std::vector<uint8_t> buffer(static_cast<size_t>(kPackageCopyChunk));
+        FileStream file(Utf8OfPath(path), FileMode::CreateExclusive);
+        uint8_t buffer[kPackageCopyChunk];
         stream_.SetPosition(data.offset);
         for (int32_t left = data.size; left > 0;) {
             const int32_t chunk = std::min(left, kPackageCopyChunk);
-            stream_.ReadBuffer(buffer.data(), chunk);
-            file.WriteBuffer(buffer.data(), chunk);
+            stream_.ReadBuffer(buffer, chunk);
+            WriteTo(file, buffer, chunk);
             left -= chunk;
         }
     }
@@ -91,17 +88,21 @@ public:
     void Write(const std::string& relative, const std::string& text) {
         const fs::path path = folder_ / relative;
         made_.Add(path);
-        FileStream file(path.string(), FileMode::CreateExclusive);
-        file.WriteBuffer(text.data(), static_cast<int32_t>(text.size()));
+        FileStream file(Utf8OfPath(path), FileMode::CreateExclusive);
+        WriteTo(file, text.data(), static_cast<int32_t>(text.size()));
     }
 
     void Done() { made_.Keep(); }
 
 private:
+    static void WriteTo(FileStream& file, const void* bytes, int32_t count) {
+        if (file.Write(bytes, count) != count) throw EWriteError("Cannot write file " + file.FileName());
+    }
+
     void MakeFolder(const fs::path& path) {
         std::error_code error;
         fs::create_directory(path, error);
-        if (error) throw EFCreateError("Cannot create folder " + path.string() + ": " + error.message());
+        if (error) throw EFCreateError("Cannot create folder " + Utf8OfPath(path) + ": " + error.message());
         made_.Add(path);
     }
 
@@ -131,7 +132,7 @@ void ExtractSetup(Stream& stream, const SetupContents& contents, const std::stri
     }
 
     std::ostringstream manifest;
-    manifest << "# The package of " << FormatManifestText(setupName)
+    manifest << "# The package of " << PrintableText(setupName)
              << ", extracted by mkpackage --extract. Its stub: " << contents.location.offset << " bytes, "
              << DescribeStub(contents.stub) << ".\n"
              << "# mkpackage --stub <Install.exe> -o <setup.exe> " << kExtractedManifest

@@ -9,6 +9,8 @@
 
 #include "install/package/PackageNames.h"
 #include "tools/mkpackage/ManifestValue.h"
+#include "tools/mkpackage/TextEncoding.h"
+#include "tools/mkpackage/Utf8Path.h"
 
 namespace ss {
 
@@ -41,6 +43,13 @@ std::optional<int32_t> ParseWord(std::string_view text) {
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     if (value < INT32_MIN || value > int64_t{UINT32_MAX}) return std::nullopt;
     return static_cast<int32_t>(static_cast<uint32_t>(value));
+}
+
+// The manifest as UTF-8, whichever of the two encodings it was saved in.
+std::string DecodeManifest(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
+    return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
 }
 
 std::optional<Document> DocumentOfField(std::string_view field) {
@@ -92,17 +101,18 @@ public:
         }
         const std::vector<Document> present = PresentDocuments(header);
         for (const auto& [document, value] : documentValues_) {
-            // The picture with its switch off stays a text, never read.
-            if (std::find(present.begin(), present.end(), document) == present.end()) continue;
             const std::string field(DocumentFieldName(document));
             line_ = manifest_.keyLines.at(field);
-            const fs::path path = Resolve(value);
-            std::string& name = header.*DocumentField(document);
-            name = path.filename().string();
-            CheckName(field, name);
+            // The picture with its switch off stays a text, never read.
+            if (std::find(present.begin(), present.end(), document) == present.end()) {
+                header.*DocumentField(document) = Stored(field, value);
+                continue;
+            }
+            const fs::path path = Resolve(field, value);
+            header.*DocumentField(document) = StoredName(field, path);
             RequireFile(field, path);
             manifest_.documents[document] = path;
-            manifest_.package.documents[document] = PackageContent::File(path.string());
+            manifest_.package.documents[document] = PackageContent::File(Utf8OfPath(path));
         }
         line_ = 0;
         if (manifest_.package.files.empty()) Fail("no install file: add a line 'File = <path>'");
@@ -110,9 +120,10 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw EManifestError(manifest_.source + (line_ > 0 ? ":" + std::to_string(line_) : std::string()) +
-                             ": " + what);
+    template <class Error = EManifestError> [[noreturn]] void Fail(const std::string& what) const {
+        // Escaped here: an exception's message ends at its first NUL.
+        throw Error(PrintableText(manifest_.source +
+                                  (line_ > 0 ? ":" + std::to_string(line_) : std::string()) + ": " + what));
     }
 
     static std::string TInstallData::*DocumentField(Document document) {
@@ -122,19 +133,41 @@ private:
         return nullptr;
     }
 
-    fs::path Resolve(const std::string& value) const {
-        const fs::path path(value);
+    fs::path Resolve(const std::string& what, const std::string& value) const {
+        if (value.find('\0') != std::string::npos) Fail(what + ": a path cannot hold the byte 0x00");
+        const fs::path path = PathFromUtf8(value);
         return path.is_absolute() ? path : baseDir_ / path;
     }
 
     void RequireFile(const std::string& what, const fs::path& path) const {
         std::error_code error;
-        if (!fs::is_regular_file(path, error)) Fail(what + ": cannot read the file '" + path.string() + "'");
+        if (fs::is_regular_file(path, error)) return;
+        const std::string quoted = "'" + Utf8OfPath(path) + "'";
+        if (fs::is_directory(path, error))
+            Fail<EManifestUnreadable>(what + ": " + quoted + " is a folder, not a file");
+        Fail<EManifestUnreadable>(what + ": cannot read the file " + quoted);
+    }
+
+    // The UTF-8 text in Windows-1252, as the package stores it.
+    std::string Stored(const std::string& what, const std::string& utf8) const {
+        Cp1252Text stored = Utf8ToCp1252(utf8);
+        if (stored.unheld) {
+            Fail(what + ": the character " + CodePointName(*stored.unheld) +
+                 " cannot be stored: a setup package holds Windows-1252 texts");
+        }
+        return std::move(stored.bytes);
+    }
+
+    // The stored base name of a local file.
+    std::string StoredName(const std::string& what, const fs::path& path) const {
+        const std::string name = Stored(what, Utf8OfPath(path.filename()));
+        CheckName(what, name);
+        return name;
     }
 
     void CheckName(const std::string& what, const std::string& name) const {
         const std::string problem = FileNameProblem(name);
-        if (!problem.empty()) Fail(what + ": the name '" + name + "' " + problem);
+        if (!problem.empty()) Fail(what + ": the name '" + Cp1252ToUtf8(name) + "' " + problem);
     }
 
     ManifestText Text(const std::string& key, const std::string& value, bool lengthAllowed) const {
@@ -150,10 +183,16 @@ private:
         const ManifestText text = Text(key, value, true);
         if (text.storedLength) manifest_.package.storedWords[key] = *text.storedLength;
         const std::optional<Document> document = DocumentOfField(key);
-        // A document's path becomes its base name once it is known whether the document is present.
-        if (document && !text.text.empty()) documentValues_[*document] = text.text;
-        if ((key == "Title" || key == "DesktopLinkName") && !text.text.empty()) CheckName(key, text.text);
-        manifest_.package.header.*field.text = text.text;
+        // A document's path becomes its base name, or a stored text, once it is known whether the document
+        // is present; until then the path stands in the header, so that the header announces it.
+        if (document && !text.text.empty()) {
+            documentValues_[*document] = text.text;
+            manifest_.package.header.*field.text = text.text;
+            return;
+        }
+        const std::string stored = Stored(key, text.text);
+        if ((key == "Title" || key == "DesktopLinkName") && !stored.empty()) CheckName(key, stored);
+        manifest_.package.header.*field.text = stored;
     }
 
     int32_t Word(const std::string& key, const std::string& value) const {
@@ -183,11 +222,10 @@ private:
     void InstallFileLine(const std::string& value) {
         const std::string path = Text("File", value, false).text;
         if (path.empty()) Fail("File: a path is needed");
-        const fs::path resolved = Resolve(path);
-        const std::string name = resolved.filename().string();
-        CheckName("File '" + path + "'", name);
+        const fs::path resolved = Resolve("File", path);
+        const std::string name = StoredName("File '" + path + "'", resolved);
         RequireFile("File", resolved);
-        manifest_.package.files.push_back({name, PackageContent::File(resolved.string())});
+        manifest_.package.files.push_back({name, PackageContent::File(Utf8OfPath(resolved))});
         manifest_.files.push_back(resolved);
         manifest_.fileLines.push_back(line_);
     }
@@ -200,7 +238,9 @@ private:
 
 } // namespace
 
-Manifest ParseManifest(std::string_view text, const fs::path& baseDir, const std::string& sourceName) {
+Manifest ParseManifest(std::string_view bytes, const fs::path& baseDir, const std::string& sourceName) {
+    const std::string decoded = DecodeManifest(bytes);
+    std::string_view text = decoded;
     Parser parser(baseDir, sourceName);
     int number = 0;
     while (!text.empty()) {
@@ -212,11 +252,17 @@ Manifest ParseManifest(std::string_view text, const fs::path& baseDir, const std
 }
 
 Manifest ReadManifest(const fs::path& path) {
+    const std::string name = Utf8OfPath(path);
+    std::error_code error;
+    if (fs::is_directory(path, error)) {
+        throw EManifestUnreadable("the manifest '" + name + "' is a folder: name the manifest file in it");
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw EManifestError("cannot read the manifest '" + path.string() + "'");
+    if (!in) throw EManifestUnreadable("cannot read the manifest '" + name + "'");
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseManifest(text.str(), path.parent_path(), path.string());
+    if (in.bad()) throw EManifestUnreadable("cannot read the manifest '" + name + "'");
+    return ParseManifest(text.str(), path.parent_path(), name);
 }
 
 std::string_view ManifestHelp() {
@@ -225,7 +271,12 @@ are ignored; empty lines and lines starting with '#' or ';' are comments. Keys a
 below; each may appear once, except File. A key left out is empty, 0 or off. Relative paths count
 from the manifest's folder.
 
-Texts (ANSI bytes, stored as they stand; see "Exact forms" for blanks at either end and control bytes):
+Encoding: a manifest that is valid UTF-8 is read as UTF-8, with or without a byte order mark (as
+Notepad saves it); any other is read as Windows-1252 (ANSI). Line ends may be CRLF or LF. The package
+stores every text and name in Windows-1252: a character it cannot hold (such as U+4E2D) is an error
+naming the line. --extract writes UTF-8, with \xHH for the five bytes Windows-1252 leaves undefined.
+
+Texts (stored in Windows-1252; see "Exact forms" for blanks at either end and control bytes):
   Title                 name of the screensaver: captions, Start menu group, uninstall entry, and the
                         base name of the installed Title.scr/.exe/.log/.ico; a plain file name
   Copyright             line shown on the background window
@@ -266,8 +317,28 @@ Install files (at least one; copied in this order to the Windows system director
   File = <path>         one line per file; the screensaver itself is expected as <Title>.scr
 
 Names that go into folders (Title, DesktopLinkName, document and install file names) must be plain file
-names: no \ / : * ? " < > |, no control characters, not . or .., not a device name such as CON or NUL.
-Two documents, or two install files, sharing a name (compared without case) are warned about.
+names: no \ / : * ? " < > |, no control characters, not . or .., not a device name (CON, PRN, AUX, NUL,
+CONIN$, CONOUT$, COM1 to COM9, LPT1 to LPT9, and COM or LPT with a superscript 1, 2 or 3), with or
+without an extension.
+
+Checks: warnings that name their line (errors with --strict, and then nothing is written) about
+  - an empty Title (the shortcuts would land in the Start menu itself as 'Run .lnk', the program copy and
+    the install log in the system folder as '.exe' and '.log');
+  - no install file named <Title>.scr;
+  - a ThemeName that is not one of the ten themes;
+  - an IconFile without an icon file's header;
+  - a BackgroundImageFile the setup program's own JPEG decoder cannot decode (it is decoded at build
+    time): Install.exe would show the error box 'JPEG error #N' at start, then the wizard without it;
+  - CreateWebLink without Url, CreateDesktopIcon without DesktopLinkName, CreateReadme without the
+    document it reads from, a link switch (or CreateReadme) without CreateStartMenuGroup;
+  - two documents, or two install files, that Windows takes for one (names compared without case and
+    without dots and blanks at the end: 'dupe' and 'dupe.');
+  - an install file the setup overwrites with its own: <Title>.exe, <Title>.log, <Title>.ico (desktop
+    icon with IconFile), readme.txt (CreateReadme with the Start menu group);
+  - a colour with its high byte set, a direction outside 0 to 3;
+  - a path that would be too long (more than 259 characters): the shortcuts and the group folder in a
+    usual profile's Start menu, the desktop shortcut, and in C:\Windows\System32 the program copy and
+    the install log (a Title of up to 235 characters) and each install file (up to 239).
 
 Exact forms (mkpackage --extract writes them where needed, so that nothing is lost):
   Key = "text"          a quoted text or path: keeps blanks at either end; \" \\ and \xHH stand for a

@@ -17,17 +17,24 @@ class EManifestError : public Exception {
     using Exception::Exception;
 };
 
+// The manifest, or a file it names, cannot be read: missing, a folder, or unreadable.
+class EManifestUnreadable : public EManifestError {
+    using EManifestError::EManifestError;
+};
+
 struct Manifest {
-    std::string source; // the name messages give it
-    PackageDescription package;
+    std::string source;         // the name messages give it
+    PackageDescription package; // texts and names in Windows-1252, as the package stores them
     std::map<std::string, int, std::less<>> keyLines;    // the line of each header key given
     std::vector<int> fileLines;                          // the line of each install file, in order
     std::map<Document, std::filesystem::path> documents; // the local file of each document present
     std::vector<std::filesystem::path> files;            // the local file of each install file
 };
 
-// Parses manifest text. Relative paths count from `baseDir`; messages name `sourceName` and the line.
-// Document and install files are checked to exist; their contents are read when the package is written.
+// Parses manifest text: UTF-8 when it is well-formed UTF-8 (a leading byte order mark is skipped),
+// otherwise Windows-1252. Texts and names are stored in Windows-1252; a character it cannot hold is an
+// error. Relative paths count from `baseDir`; messages name `sourceName` and the line. Document and install
+// files are checked to exist; their contents are read when the package is written.
 Manifest ParseManifest(std::string_view text, const std::filesystem::path& baseDir,
                        const std::string& sourceName);
 

@@ -6,23 +6,21 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <unordered_map>
 
 #include "install/package/LittleEndian.h"
 #include "platform/jpeg/JpegDecoder.h"
 #include "platform/theme/ThemeRegistry.h"
+#include "tools/mkpackage/TextEncoding.h"
+#include "tools/mkpackage/WindowsNames.h"
 
 namespace ss {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower;
-}
-
+// A stored (Windows-1252) text, quoted for a message.
 std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    return "'" + Cp1252ToUtf8(text) + "'";
 }
 
 std::vector<uint8_t> FileContent(const std::filesystem::path& path) {
@@ -59,6 +57,7 @@ public:
     explicit Checks(const Manifest& manifest) : manifest_(manifest), header_(manifest.package.header) {}
 
     std::vector<ManifestFinding> Run() {
+        EmptyTitle();
         Screensaver();
         Theme();
         Icon();
@@ -66,7 +65,9 @@ public:
         Numbers();
         Switches();
         NamesUsedTwice();
+        NamesTheSetupWrites();
         PathLengths();
+        SystemFolderPaths();
         std::stable_sort(findings_.begin(), findings_.end(),
                          [](const ManifestFinding& a, const ManifestFinding& b) { return a.line < b.line; });
         return std::move(findings_);
@@ -78,13 +79,27 @@ private:
         return line == manifest_.keyLines.end() ? 0 : line->second;
     }
 
+    // The readme is made in the Start menu group, from the document ReadmeFromBefore picks.
+    bool ReadmeMade() const {
+        return header_.CreateReadme && header_.CreateStartMenuGroup &&
+               !(header_.ReadmeFromBefore ? header_.BeforeFile : header_.AfterFile).empty();
+    }
+
     void Add(int line, std::string message) { findings_.push_back({line, std::move(message)}); }
     void Add(std::string_view key, std::string message) { Add(LineOf(key), std::move(message)); }
 
+    void EmptyTitle() {
+        if (!header_.Title.empty()) return;
+        Add("Title", "Title is empty: the Start menu shortcuts would land in the Start menu itself as 'Run "
+                     ".lnk' and the like, and the program copy and the install log in the system folder as "
+                     "'.exe' and '.log'");
+    }
+
     void Screensaver() {
         const std::string wanted = header_.Title + ".scr";
+        const std::string key = SameFileKey(wanted);
         for (const InstallFile& file : manifest_.package.files) {
-            if (Lower(file.name) == Lower(wanted)) return;
+            if (SameFileKey(file.name) == key) return;
         }
         Add("Title",
             "no install file is named " + Quoted(wanted) +
@@ -111,6 +126,7 @@ private:
         }
     }
 
+    // Decoded as Install.exe decodes it at start-up (the same decoder, colour space and memory limit).
     void Picture() {
         const auto picture = manifest_.documents.find(Document::Picture);
         if (picture == manifest_.documents.end()) return;
@@ -119,8 +135,9 @@ private:
             DecodeJpeg(bytes.data(), bytes.size());
         } catch (const EJPEG& e) {
             Add("BackgroundImageFile", "BackgroundImageFile " + Quoted(header_.BackgroundImageFile) +
-                                           " is not a picture the setup program can decode (" + e.Message() +
-                                           "): it would stop at start-up with an error box");
+                                           " is not a picture the setup program can decode: at start-up it "
+                                           "would show an error box '" +
+                                           e.Message() + "', then the wizard without the picture");
         }
     }
 
@@ -185,7 +202,8 @@ private:
         const std::vector<Document> present = PresentDocuments(header_);
         for (auto d = present.begin(); d != present.end(); ++d) {
             for (auto earlier = present.begin(); earlier != d; ++earlier) {
-                if (Lower(DocumentFileName(header_, *earlier)) != Lower(DocumentFileName(header_, *d)))
+                if (SameFileKey(DocumentFileName(header_, *earlier)) !=
+                    SameFileKey(DocumentFileName(header_, *d)))
                     continue;
                 const std::string field(DocumentFieldName(*d));
                 Add(field, field + ": the name " + Quoted(DocumentFileName(header_, *d)) + " is used by " +
@@ -195,15 +213,41 @@ private:
             }
         }
         const std::vector<InstallFile>& files = manifest_.package.files;
+        std::unordered_map<std::string, size_t> first;
         for (size_t i = 0; i < files.size(); ++i) {
-            for (size_t earlier = 0; earlier < i; ++earlier) {
-                if (Lower(files[earlier].name) != Lower(files[i].name)) continue;
-                Add(manifest_.fileLines[i], "the install file name " + Quoted(files[i].name) +
-                                                " is used on line " +
-                                                std::to_string(manifest_.fileLines[earlier]) +
-                                                " too: the second copy would overwrite the first");
-                break;
-            }
+            const auto [earlier, isFirst] = first.try_emplace(SameFileKey(files[i].name), i);
+            if (isFirst) continue;
+            const std::string& taken = files[earlier->second].name;
+            const std::string line = std::to_string(manifest_.fileLines[earlier->second]);
+            const std::string same = taken == files[i].name
+                                         ? "is used on line " + line + " too"
+                                         : "is to Windows the same as " + Quoted(taken) + " on line " + line;
+            Add(manifest_.fileLines[i], "the install file name " + Quoted(files[i].name) + " " + same +
+                                            ": the second copy would overwrite the first");
+        }
+    }
+
+    // The files the setup itself writes into the system folder, beside the install files.
+    void NamesTheSetupWrites() {
+        struct Written {
+            std::string name;
+            const char* what;
+        };
+        std::vector<Written> written = {{header_.Title + ".exe", "the program copy"},
+                                        {header_.Title + ".log", "the install log"}};
+        if (header_.CreateDesktopIcon && manifest_.documents.contains(Document::Icon))
+            written.push_back({header_.Title + ".ico", "the desktop shortcut's icon"});
+        if (ReadmeMade()) written.push_back({"readme.txt", "the readme"});
+        std::unordered_map<std::string, const Written*> byKey;
+        for (const Written& w : written) byKey.emplace(SameFileKey(w.name), &w);
+        const std::vector<InstallFile>& files = manifest_.package.files;
+        for (size_t i = 0; i < files.size(); ++i) {
+            const auto found = byKey.find(SameFileKey(files[i].name));
+            if (found == byKey.end()) continue;
+            Add(manifest_.fileLines[i], "the install file name " + Quoted(files[i].name) + " is " +
+                                            found->second->what + " " + Quoted(found->second->name) +
+                                            " the setup writes into the system folder: one would overwrite "
+                                            "the other");
         }
     }
 
@@ -228,8 +272,7 @@ private:
     void GroupPaths() {
         const size_t title = header_.Title.size();
         const size_t folderFixed = std::strlen(kUsualProgramsFolder) + 1;
-        const bool readme = header_.CreateReadme &&
-                            !(header_.ReadmeFromBefore ? header_.BeforeFile : header_.AfterFile).empty();
+        const bool readme = ReadmeMade();
         const struct {
             bool made;
             std::string_view name;
@@ -265,6 +308,31 @@ private:
                                            " characters, more than the " + std::to_string(kLongestPath);
         Add("Title", "Title is " + std::to_string(title) + " characters: on a usual Windows profile " + what +
                          " Windows allows; titles of up to " + std::to_string(fits) + " characters fit");
+    }
+
+    // The program copy and the install log, and each install file, in the system folder.
+    void SystemFolderPaths() {
+        const size_t folder = std::strlen(kSystemFolder) + 1;
+        const size_t titleFits = kLongestPath - folder - 4;
+        if (header_.Title.size() > titleFits) {
+            Add("Title", "Title is " + std::to_string(header_.Title.size()) +
+                             " characters: the program copy and the install log (" + kSystemFolder +
+                             "\\<Title>.exe and .log) would have paths of " +
+                             std::to_string(folder + header_.Title.size() + 4) +
+                             " characters, more than the " + std::to_string(kLongestPath) +
+                             " Windows allows; titles of up to " + std::to_string(titleFits) +
+                             " characters fit");
+        }
+        const std::vector<InstallFile>& files = manifest_.package.files;
+        for (size_t i = 0; i < files.size(); ++i) {
+            if (folder + files[i].name.size() <= kLongestPath) continue;
+            Add(manifest_.fileLines[i], "the install file name is " + std::to_string(files[i].name.size()) +
+                                            " characters: its path in " + kSystemFolder + " would be " +
+                                            std::to_string(folder + files[i].name.size()) +
+                                            " characters, more than the " + std::to_string(kLongestPath) +
+                                            " Windows allows; names of up to " +
+                                            std::to_string(kLongestPath - folder) + " characters fit");
+        }
     }
 
     const Manifest& manifest_;

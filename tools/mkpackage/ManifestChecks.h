@@ -1,8 +1,8 @@
 #pragma once
-// Checks of a parsed manifest for what Install.exe would accept but would go wrong for the user: a
-// screensaver missing, a theme or a picture it cannot use, a switch without what it needs, a name used
-// twice, a title too long for the paths of its shortcuts. mkpackage prints them as warnings, or refuses to
-// build with --strict.
+// Checks of a parsed manifest for what Install.exe would accept but would go wrong for the user: an empty
+// title, a screensaver missing, a theme or a picture it cannot use, a switch without what it needs, a name
+// used twice or taken by a file the setup writes itself, a title or name too long for the paths made of
+// it. mkpackage prints them as warnings, or refuses to build with --strict.
 #include <string>
 #include <vector>
 
@@ -25,6 +25,7 @@ std::string FormatFinding(const std::string& source, const ManifestFinding& find
 inline constexpr const char* kUsualProgramsFolder =
     "C:\\Users\\ABCDEFGHIJKLMNOPQRST\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs";
 inline constexpr const char* kUsualDesktopFolder = "C:\\Users\\ABCDEFGHIJKLMNOPQRST\\Desktop";
+inline constexpr const char* kSystemFolder = "C:\\Windows\\System32";
 inline constexpr size_t kLongestPath = 259;       // MAX_PATH less the terminator
 inline constexpr size_t kLongestFolderPath = 248; // what CreateDirectory takes
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "tools/mkpackage/TextEncoding.h"
+
 namespace ss {
 
 namespace {
@@ -11,9 +13,11 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-bool IsControl(char c) {
+// Control bytes, and the bytes Windows-1252 leaves undefined: a bare value would hide them.
+bool NeedsEscape(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
+    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+           byte == 0x9D;
 }
 
 int HexDigit(char c) {
@@ -60,7 +64,8 @@ ManifestText ParseManifestText(std::string_view value, bool lengthAllowed) {
             result.text.push_back(value[++i]);
         } else if (i + 3 < value.size() && value[i + 1] == 'x' && HexDigit(value[i + 2]) >= 0 &&
                    HexDigit(value[i + 3]) >= 0) {
-            result.text.push_back(static_cast<char>(HexDigit(value[i + 2]) * 16 + HexDigit(value[i + 3])));
+            const char byte = static_cast<char>(HexDigit(value[i + 2]) * 16 + HexDigit(value[i + 3]));
+            result.text += Cp1252ToUtf8(std::string_view(&byte, 1));
             i += 3;
         } else {
             throw EManifestValue("unknown escape in a quoted text (\\\\, \\\" and \\xHH are known)");
@@ -72,19 +77,19 @@ ManifestText ParseManifestText(std::string_view value, bool lengthAllowed) {
 std::string FormatManifestText(std::string_view text, std::optional<int32_t> storedLength) {
     bool bare = !storedLength &&
                 (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back()) && text.front() != '"'));
-    for (char c : text) bare = bare && !IsControl(c);
-    if (bare) return std::string(text);
+    for (char c : text) bare = bare && !NeedsEscape(c);
+    if (bare) return Cp1252ToUtf8(text);
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"' || c == '\\') {
             quoted += '\\';
             quoted += c;
-        } else if (IsControl(c)) {
+        } else if (NeedsEscape(c)) {
             char escape[8];
             std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
             quoted += escape;
         } else {
-            quoted += c;
+            quoted += Cp1252ToUtf8(std::string_view(&c, 1));
         }
     }
     quoted += '"';

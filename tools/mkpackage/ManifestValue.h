@@ -1,7 +1,8 @@
 #pragma once
-// How a text stands in a manifest line: bare, or quoted when it has blanks at either end, control bytes
-// or a leading quote, with "(length N)" after an empty quoted text that another writer stored with a
-// negative length. The parser reads these forms; list and extract write them.
+// How a text stands in a manifest line: bare, or quoted when it has blanks at either end, control bytes,
+// bytes Windows-1252 leaves undefined or a leading quote, with "(length N)" after an empty quoted text
+// that another writer stored with a negative length. The parser reads these forms; list and extract write
+// them. A manifest line is UTF-8; a stored text is Windows-1252, and \xHH is the Windows-1252 byte HH.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,14 +17,15 @@ class EManifestValue : public Exception {
 };
 
 struct ManifestText {
-    std::string text;
+    std::string text;                    // UTF-8
     std::optional<int32_t> storedLength; // a negative length the empty text is stored with
 };
 
-// Reads a value as the line holds it (blanks around it already removed). Raises EManifestValue.
+// Reads a UTF-8 value as the line holds it (blanks around it already removed). Raises EManifestValue.
 ManifestText ParseManifestText(std::string_view value, bool lengthAllowed);
 
-// The value as a manifest line holds it: bare where it reads back unchanged, otherwise quoted.
+// The stored (Windows-1252) text as a manifest line holds it, in UTF-8: bare where it reads back unchanged,
+// otherwise quoted.
 std::string FormatManifestText(std::string_view text, std::optional<int32_t> storedLength = std::nullopt);
 
 } // namespace ss

@@ -6,6 +6,8 @@
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/Extraction.h"
 #include "tools/mkpackage/Listing.h"
+#include "tools/mkpackage/TextEncoding.h"
+#include "tools/mkpackage/Utf8Path.h"
 
 namespace ss::mkpackage {
 
@@ -16,9 +18,11 @@ int Read(FileStream& file, SetupContents& contents) {
     try {
         contents = ReadSetupContents(file);
         return kDone;
+    } catch (const EStreamError&) {
+        return Fail(kFileError, "cannot read the file '" + file.FileName() + "'");
     } catch (const Exception& e) {
-        // No package, a damaged one (EPackageDamaged), or a file that cannot be read.
-        return Fail(kBadInput, file.FileName() + ": " + e.Message());
+        // No package, or a damaged one (EPackageDamaged).
+        return Fail(kRefused, file.FileName() + ": " + e.Message());
     }
 }
 
@@ -29,10 +33,10 @@ int List(const std::string& setup) {
         FileStream file(setup, FileMode::OpenReadDenyWrite);
         SetupContents contents;
         if (const int code = Read(file, contents); code != kDone) return code;
-        std::cout << setup << "\n" << ListSetup(contents);
+        std::cout << PrintableText(setup) << "\n" << ListSetup(contents);
         return kDone;
     } catch (const Exception& e) {
-        return Fail(kBadInput, e.Message());
+        return Fail(kFileError, e.Message());
     }
 }
 
@@ -41,17 +45,20 @@ int Extract(const std::string& setup, const std::string& folder) {
     try {
         FileStream file(setup, FileMode::OpenReadDenyWrite);
         if (const int code = Read(file, contents); code != kDone) return code;
-        ExtractSetup(file, contents, std::filesystem::path(setup).filename().string(), folder);
+        ExtractSetup(file, contents, Utf8OfPath(PathFromUtf8(setup).filename()), PathFromUtf8(folder));
     } catch (const EExtractRefused& e) {
-        return Fail(kBadInput, e.Message());
+        return Fail(kRefused, e.Message());
     } catch (const EFOpenError& e) {
-        return Fail(kBadInput, e.Message());
+        return Fail(kFileError, e.Message());
+    } catch (const EReadError&) {
+        return Fail(kFileError,
+                    "cannot read the file '" + setup + "' (nothing was left in '" + folder + "')");
     } catch (const Exception& e) {
-        return Fail(kWriteFailed, e.Message() + " (nothing was left in '" + folder + "')");
+        return Fail(kFileError, e.Message() + " (nothing was left in '" + folder + "')");
     }
-    std::cout << "mkpackage: extracted " << setup << " into " << folder << ": " << kExtractedManifest << ", "
-              << contents.documents.size() << " documents, " << contents.installFiles.size()
-              << " install files\n";
+    std::cout << "mkpackage: extracted " << PrintableText(setup) << " into " << PrintableText(folder) << ": "
+              << kExtractedManifest << ", " << contents.documents.size() << " documents, "
+              << contents.installFiles.size() << " install files\n";
     return kDone;
 }
 

@@ -1,6 +1,5 @@
 // mkpackage: builds a setup program from Install.exe (the stub) and a manifest; lists what a setup
 // program holds; extracts its package into a folder that builds it again.
-// Exit codes: 0 done, 1 the output could not be written, 2 bad arguments or bad input.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,21 +16,27 @@ const char* const kUsage = "usage: mkpackage --stub <Install.exe> -o <setup.exe>
 
 const char* const kHelp =
     "\n--stub ... -o ...  writes <setup.exe>: a copy of <Install.exe> with the installer package described\n"
-    "                   by <manifest> appended. Likely mistakes that Install.exe would still accept (no\n"
-    "                   <Title>.scr, an unknown theme, an icon or picture it cannot use, a switch without\n"
-    "                   what it needs, a name used twice, a title too long for its shortcuts' paths) are\n"
-    "                   printed as 'manifest:line: warning: ...'; with --strict they are errors and\n"
-    "                   nothing is written.\n"
+    "                   by <manifest> appended. The stub must be Install.exe as built (a windowed i386 or\n"
+    "                   x86-64 Windows program whose version information names Install.exe) without a\n"
+    "                   package. <setup.exe> may not be the stub, the manifest or a file it names, nor a\n"
+    "                   folder or device; it is written beside itself first and replaced only when whole.\n"
+    "                   Likely mistakes that Install.exe would still accept are printed as\n"
+    "                   'manifest:line: warning: ...'; with --strict they are errors and nothing is\n"
+    "                   written (the checks are listed below the keys).\n"
     "--list             prints what <setup.exe> holds: the stub's size and kind (PE32 i386, PE32+ x86-64),\n"
     "                   where the package lies, whether the file is signed, every header field as a\n"
     "                   manifest line, each document and install file with its size.\n"
     "--extract          writes the package of <setup.exe> into <empty folder> (made when missing): the\n"
-    "                   manifest setup.manifest, the documents in documents/, the install files in files/\n"
-    "                   (a name already taken, compared without case, goes to 'files (2)/' and so on).\n"
-    "                   mkpackage --stub <the same stub> on that manifest gives the same setup program\n"
-    "                   byte for byte; on another stub, the same package on that stub.\n"
+    "                   manifest setup.manifest (UTF-8), the documents in documents/, the install files in\n"
+    "                   files/ (a name already taken, compared as Windows compares names, goes to\n"
+    "                   'files (2)/' and so on). mkpackage --stub <the same stub> on that manifest gives\n"
+    "                   the same setup program byte for byte; on another stub, the same package on that\n"
+    "                   stub.\n"
     "A setup program without a package, or with one Install.exe would call damaged, is refused with\n"
-    "Install.exe's words (exit code 2).\n\n"
+    "Install.exe's words.\n\n"
+    "Exit codes: 0 done; 1 a wrong command line; 2 input refused (the manifest, the stub, a setup program\n"
+    "without a sound package, a warning with --strict, an output that is an input, a folder that is not\n"
+    "empty); 3 a file that cannot be read or written.\n\n"
     "Signing: sign <setup.exe> last, after mkpackage has written it (for example with osslsigncode or\n"
     "signtool). The signature is appended behind the package, and Install.exe finds the package in front of\n"
     "it; anything appended or changed after signing breaks the signature, so a stub signed before mkpackage\n"
@@ -39,7 +44,7 @@ const char* const kHelp =
 
 int Usage(const std::string& problem) {
     std::cerr << "mkpackage: " << problem << "\n" << kUsage;
-    return ss::mkpackage::kBadInput;
+    return ss::mkpackage::kUsage;
 }
 
 } // namespace
@@ -75,7 +80,7 @@ int main(int argc, char** argv) {
     }
     if (stub.empty() || out.empty() || manifest.empty()) {
         std::cerr << kUsage;
-        return ss::mkpackage::kBadInput;
+        return ss::mkpackage::kUsage;
     }
     return ss::mkpackage::Build(stub, out, manifest, strict);
 }

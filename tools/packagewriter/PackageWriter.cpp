@@ -19,15 +19,57 @@ int32_t CheckedSize(int64_t size) {
     return static_cast<int32_t>(size);
 }
 
-void CopyBytes(Stream& from, Stream& to, int64_t count) {
-    std::vector<uint8_t> buffer(static_cast<size_t>(kPackageCopyChunk));
+// Raises EReadError naming the file it copies from; write errors are the caller's to name.
+void CopyBytes(FileStream& from, Stream& to, int64_t count) {
+    uint8_t buffer[kPackageCopyChunk]; // on the stack: thousands of small files make no heap traffic
     while (count > 0) {
         const auto chunk = static_cast<int32_t>(std::min<int64_t>(count, kPackageCopyChunk));
-        from.ReadBuffer(buffer.data(), chunk);
-        to.WriteBuffer(buffer.data(), chunk);
+        if (from.Read(buffer, chunk) != chunk) throw EReadError("Cannot read file " + from.FileName());
+        to.WriteBuffer(buffer, chunk);
         count -= chunk;
     }
 }
+
+// Gathers the small writes of a package (a name, a size) into large ones, so that a package of thousands
+// of small files takes few system calls. Flush() hands on the rest; it raises the stream's write error.
+class GatheredWrites final : public Stream {
+public:
+    explicit GatheredWrites(Stream& out) : out_(out), position_(out.Position()) {}
+
+    int32_t Read(void*, int32_t) override { throw EAbstractError(); }
+
+    int32_t Write(const void* buffer, int32_t count) override {
+        if (count <= 0) return 0;
+        const auto* bytes = static_cast<const uint8_t*>(buffer);
+        if (gathered_.size() + static_cast<size_t>(count) > kCapacity) Flush();
+        if (static_cast<size_t>(count) >= kCapacity) {
+            out_.WriteBuffer(bytes, count);
+        } else {
+            gathered_.insert(gathered_.end(), bytes, bytes + count);
+        }
+        position_ += count;
+        return count;
+    }
+
+    int64_t Seek(int64_t offset, SeekOrigin origin) override {
+        if (origin == SeekOrigin::Current && offset == 0) return position_;
+        Flush();
+        position_ = out_.Seek(offset, origin);
+        return position_;
+    }
+
+    void Flush() {
+        if (gathered_.empty()) return;
+        out_.WriteBuffer(gathered_.data(), static_cast<int32_t>(gathered_.size()));
+        gathered_.clear();
+    }
+
+private:
+    static constexpr size_t kCapacity = 256 * 1024;
+    Stream& out_;
+    int64_t position_;
+    std::vector<uint8_t> gathered_;
+};
 
 } // namespace
 
@@ -147,7 +189,9 @@ void WriteSetupProgram(const std::string& stubPath, const std::string& outPath,
     FileStream stub(stubPath, FileMode::OpenReadDenyWrite);
     FileStream out(outPath, FileMode::CreateExclusive);
     CopyBytes(stub, out, stub.Size());
-    WritePackage(out, description);
+    GatheredWrites gathered(out);
+    WritePackage(gathered, description);
+    gathered.Flush();
 }
 
 } // namespace ss

@@ -2,7 +2,10 @@
 // (warnings that still build; errors and nothing written with --strict).
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/jpeg/JpegDecoder.h"
+#include "tests/support/JpegTestEncoder.h"
 #include "tests/host/mkpackage/MkpackageFixture.h"
 #include "tools/mkpackage/ManifestChecks.h"
 
@@ -21,7 +24,7 @@ protected:
         Write("bad.jpg", "JPEG");
         Write("before.txt", "before");
         Write("other/BEFORE.TXT", "yet another before");
-        Write("stub.exe", std::string(300, 'M'));
+        Write("stub.exe", test::TestStub());
     }
 
     // The findings of a manifest; every install file it names is made first.
@@ -64,8 +67,36 @@ TEST_F(ManifestChecks, EachMistakeIsNamedOnItsLine) {
          {"m:1: warning: no install file is named 'My Saver.scr': the program copy, the Start menu shortcuts "
           "and the hand-over would point at nothing"}},
         {"File = data.bin\n",
-         {"m: warning: no install file is named '.scr': the program copy, the Start menu "
+         {"m: warning: Title is empty: the Start menu shortcuts would land in the Start menu itself as 'Run "
+          ".lnk' and the like, and the program copy and the install log in the system folder as '.exe' and "
+          "'.log'",
+          "m: warning: no install file is named '.scr': the program copy, the Start menu "
           "shortcuts and the hand-over would point at nothing"}},
+        {"Title =\nFile = .scr\n",
+         {"m:1: warning: Title is empty: the Start menu shortcuts would land in the "
+          "Start menu itself as 'Run .lnk' and the like, and the program copy and "
+          "the install log in the system folder as '.exe' and '.log'"}},
+        {"Title = " + std::string(235, 't') + "\nFile = " + std::string(235, 't') + ".scr\n", {}},
+        {"Title = " + std::string(236, 't') + "\nFile = " + std::string(236, 't') + ".scr\n",
+         {"m:1: warning: Title is 236 characters: the program copy and the install log "
+          "(C:\\Windows\\System32\\<Title>.exe and .log) would have paths of 260 characters, more than the "
+          "259 Windows allows; titles of up to 235 characters fit",
+          "m:2: warning: the install file name is 240 characters: its path in C:\\Windows\\System32 would be "
+          "260 characters, more than the 259 Windows allows; names of up to 239 characters fit"}},
+        {kSaver + "File = my saver.EXE\nFile = My Saver.log.\n",
+         {"m:3: warning: the install file name 'my saver.EXE' is the program copy 'My Saver.exe' the setup "
+          "writes into the system folder: one would overwrite the other",
+          "m:4: warning: the install file name 'My Saver.log.' is the install log 'My Saver.log' the setup "
+          "writes into the system folder: one would overwrite the other"}},
+        {kSaver + "File = My Saver.ico\nFile = README.TXT\n", {}},
+        {kSaver +
+             "File = My Saver.ico\nFile = README.TXT\nCreateReadme = on\nAfterFile = before.txt\n"
+             "CreateStartMenuGroup = on\nCreateDesktopIcon = on\nDesktopLinkName = d\nIconFile = saver.ico\n",
+         {"m:3: warning: the install file name 'My Saver.ico' is the desktop shortcut's icon 'My Saver.ico' "
+          "the "
+          "setup writes into the system folder: one would overwrite the other",
+          "m:4: warning: the install file name 'README.TXT' is the readme 'readme.txt' the setup writes into "
+          "the system folder: one would overwrite the other"}},
         {kSaver + "ThemeName = Cool Flat\n", {}},
         {kSaver + "ThemeName = luna\n",
          {"m:3: warning: ThemeName 'luna' is not one of the ten themes (Flat, Highlight, Lines, Luna, "
@@ -81,8 +112,9 @@ TEST_F(ManifestChecks, EachMistakeIsNamedOnItsLine) {
         {kSaver + "HasBackgroundImage = on\nBackgroundImageFile = back.jpg\n", {}},
         {kSaver + "BackgroundImageFile = bad.jpg\n", {}},
         {kSaver + "HasBackgroundImage = on\nBackgroundImageFile = bad.jpg\n",
-         {"m:4: warning: BackgroundImageFile 'bad.jpg' is not a picture the setup program can decode (" +
-          JpegMessage("JPEG") + "): it would stop at start-up with an error box"}},
+         {"m:4: warning: BackgroundImageFile 'bad.jpg' is not a picture the setup program can decode: at "
+          "start-up it would show an error box '" +
+          JpegMessage("JPEG") + "', then the wizard without the picture"}},
         {kSaver +
              "BackgroundStartColor = 0x00FFFFFF\nBackgroundEndColor = 0x01000000\nBackgroundDirection = 4\n",
          {"m:4: warning: BackgroundEndColor 0x01000000 is not a colour 0x00BBGGRR: its high byte is set",
@@ -108,9 +140,19 @@ TEST_F(ManifestChecks, EachMistakeIsNamedOnItsLine) {
         {kSaver + "BeforeFile = before.txt\nAfterFile = other/BEFORE.TXT\n",
          {"m:4: warning: AfterFile: the name 'BEFORE.TXT' is used by BeforeFile too: one document would "
           "overwrite the other"}},
-        {kSaver + "File = data.bin\nFile = other/DATA.BIN\n",
-         {"m:4: warning: the install file name 'DATA.BIN' is used on line 3 too: the second copy would "
+        {kSaver + "File = data.bin\nFile = other/data.bin\n",
+         {"m:4: warning: the install file name 'data.bin' is used on line 3 too: the second copy would "
           "overwrite the first"}},
+        {kSaver + "File = data.bin\nFile = other/DATA.BIN\n",
+         {"m:4: warning: the install file name 'DATA.BIN' is to Windows the same as 'data.bin' on line 3: "
+          "the "
+          "second copy would overwrite the first"}},
+        {kSaver +
+             "File = dupe\nFile = other/dupe..\nFile = other/\xC3\x89t\xC3\xA9\nFile = \xC3\xA9T\xC3\x89\n",
+         {"m:4: warning: the install file name 'dupe..' is to Windows the same as 'dupe' on line 3: the "
+          "second copy would overwrite the first",
+          "m:6: warning: the install file name '\xC3\xA9T\xC3\x89' is to Windows the same as "
+          "'\xC3\x89t\xC3\xA9' on line 5: the second copy would overwrite the first"}},
         {"Title = " + t79 + "\nFile = " + t79 + ".scr\n" + web, {}},
         {"Title = " + t80 + "\nFile = " + t80 + ".scr\n" + web,
          {"m:1: warning: Title is 80 characters: on a usual Windows profile the path of its shortcut "
@@ -156,4 +198,53 @@ TEST_F(ManifestChecks, WarningsStillBuildAndStrictWritesNothing) {
     Write("My Saver.scr", "x");
     EXPECT_EQ(Run(build + "--strict " + Arg("clean.manifest"), output), 0) << output;
     EXPECT_EQ(output.find("warning"), std::string::npos) << output;
+}
+
+// The build-time check and the decoder Install.exe's background picture goes through (JpegImage calls
+// DecodeJpeg) give the same verdict on every picture, and the warning names the error box's number.
+TEST_F(ManifestChecks, PictureWarningsAgreeWithTheDecoderOfTheSetupProgram) {
+    const std::vector<uint8_t> good = test::EncodeSolidJpeg(16, 8, 0x00336699);
+    // The frame header's height and width, big-endian after the marker, its length and the precision.
+    const auto withSize = [&](uint16_t width, uint16_t height) {
+        std::vector<uint8_t> bytes = good;
+        for (size_t i = 0; i + 9 < bytes.size(); ++i) {
+            if (bytes[i] != 0xFF || bytes[i + 1] != 0xC0) continue;
+            bytes[i + 5] = static_cast<uint8_t>(height >> 8), bytes[i + 6] = static_cast<uint8_t>(height);
+            bytes[i + 7] = static_cast<uint8_t>(width >> 8), bytes[i + 8] = static_cast<uint8_t>(width);
+            break;
+        }
+        return bytes;
+    };
+    Write("good.jpg", good);
+    Write("huge.jpg", withSize(20000, 20000));
+    Write("empty.jpg", withSize(16, 0));
+    ASSERT_EQ(std::system(("convert -size 16x8 xc:red -colorspace CMYK " + Arg("cmyk.jpg")).c_str()), 0);
+    const struct {
+        std::string file;
+        int code; // 0: decoded
+    } cases[] = {{"good.jpg", 0}, {"cmyk.jpg", 27}, {"huge.jpg", 54}, {"empty.jpg", 32}, {"bad.jpg", -1}};
+    for (const auto& c : cases) {
+        const std::string bytes = Read(c.file);
+        int decoded = 0;
+        try {
+            DecodeJpeg(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+        } catch (const EJPEG& e) {
+            decoded = e.Code();
+        }
+        if (c.code >= 0) {
+            EXPECT_EQ(decoded, c.code) << c.file;
+        }
+        const std::vector<std::string> findings =
+            Findings(kSaver + "HasBackgroundImage = on\nBackgroundImageFile = " + c.file + "\n");
+        if (decoded == 0) {
+            EXPECT_TRUE(findings.empty()) << c.file;
+            continue;
+        }
+        ASSERT_EQ(findings.size(), 1u) << c.file;
+        EXPECT_EQ(findings[0],
+                  "m:4: warning: BackgroundImageFile '" + c.file +
+                      "' is not a picture the setup program can decode: at start-up it would show "
+                      "an error box 'JPEG error #" +
+                      std::to_string(decoded) + "', then the wizard without the picture");
+    }
 }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -12,10 +13,38 @@
 #include <vector>
 
 #include "tests/support/Files.h"
+#include "tests/support/PeImage.h"
 #include "tests/support/ScratchFolder.h"
 #include "tools/mkpackage/Manifest.h"
 
 namespace ss::test {
+
+inline constexpr uint16_t kWindowedSubsystem = 2;
+
+// A stub mkpackage builds on, as small as it gets: a windowed program with one section of resources that
+// holds the version information's String entry OriginalFilename = Install.exe.
+inline std::vector<uint8_t> TestStub(PeKind kind = PeKind::Pe32Plus, size_t bodySize = 301) {
+    std::vector<uint8_t> image = MinimalPe(kind, bodySize + 120);
+    const size_t section = kOptionalHeader + (kind == PeKind::Pe32 ? 224 : 240), resources = section + 40;
+    std::u16string entry = u"OriginalFilename";
+    entry += u'\0';
+    entry += u"Install.exe";
+    entry += u'\0';
+    const auto length = static_cast<uint32_t>(6 + entry.size() * 2);
+    Put16(image, kPeHeader + 6, 1);
+    Put16(image, kOptionalHeader + 68, kWindowedSubsystem);
+    std::memcpy(&image[section], ".rsrc", 5);
+    Put32(image, section + 12, 0x1000);
+    Put32(image, section + 16, length);
+    Put32(image, section + 20, static_cast<uint32_t>(resources));
+    Put32(image, DirectoryCountAt(kind) + 4 + 16, 0x1000);
+    Put32(image, DirectoryCountAt(kind) + 4 + 20, length);
+    Put16(image, resources, static_cast<uint16_t>(length));
+    Put16(image, resources + 2, 12);
+    Put16(image, resources + 4, 1);
+    for (size_t i = 0; i < entry.size(); ++i) Put16(image, resources + 6 + 2 * i, entry[i]);
+    return image;
+}
 
 class MkpackageFolder : public ::testing::Test {
 protected:
@@ -39,9 +68,10 @@ protected:
 
     Manifest Parse(const std::string& text) const { return ParseManifest(text, dir_, "m.txt"); }
 
-    // Runs mkpackage; returns the exit code and fills `output` with stdout and stderr.
-    int Run(const std::string& args, std::string& output) const {
-        const std::string command = std::string("'") + MKPACKAGE_PATH + "' " + args + " 2>&1";
+    // Runs mkpackage after the shell commands `before`; returns the exit code and fills `output` with
+    // stdout and stderr.
+    int Run(const std::string& args, std::string& output, const std::string& before = "") const {
+        const std::string command = before + std::string("'") + MKPACKAGE_PATH + "' " + args + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         output.clear();
         char buffer[4096];

@@ -11,6 +11,7 @@
 #include "tests/host/mkpackage/MkpackageFixture.h"
 #include "tools/mkpackage/Manifest.h"
 #include "tools/mkpackage/ManifestValue.h"
+#include "tools/mkpackage/TextEncoding.h"
 #include "tools/packagewriter/PackageBytes.h"
 
 using namespace ss;
@@ -31,7 +32,7 @@ protected:
         Write("data.bin", std::string(40000, 'd'));
         Write("other/DATA.BIN", "x");
         Write("con.scr", "x");
-        Write("stub.exe", std::string(300, 'M'));
+        Write("stub.exe", test::TestStub());
     }
 
     std::string ParseError(const std::string& text) const {
@@ -136,7 +137,15 @@ TEST_F(Mkpackage, ManifestErrorsNameTheLineAndTheField) {
         {"DesktopLinkName = ..\n" + file, "m.txt:1: DesktopLinkName: the name '..' names a folder"},
         {"LicenseFile = docs/missing.txt\n" + file,
          "m.txt:1: LicenseFile: cannot read the file '" + Path("docs/missing.txt") + "'"},
-        {"IconFile = docs\n" + file, "m.txt:1: IconFile: cannot read the file '" + Path("docs") + "'"},
+        {"IconFile = docs\n" + file, "m.txt:1: IconFile: '" + Path("docs") + "' is a folder, not a file"},
+        {"File = \"da\\x00ta.bin\"\n", "m.txt:1: File: a path cannot hold the byte 0x00"},
+        {"File = COM\xC2\xB9.txt\n",
+         "m.txt:1: File 'COM\xC2\xB9.txt': the name 'COM\xC2\xB9.txt' is a reserved device name"},
+        {"Title = Saver \xE4\xB8\xAD\n" + file,
+         "m.txt:1: Title: the character U+4E2D cannot be stored: a setup package holds Windows-1252 texts"},
+        {"Copyright = \"\xF0\x9F\x98\x80\"\n" + file,
+         "m.txt:1: Copyright: the character U+1F600 cannot be stored: a setup package holds Windows-1252 "
+         "texts"},
         {file + "File = missing.scr\n", "m.txt:2: File: cannot read the file '" + Path("missing.scr") + "'"},
         {"File =\n", "m.txt:1: File: a path is needed"},
         {"File = con.scr\n", "m.txt:1: File 'con.scr': the name 'con.scr' is a reserved device name"},
@@ -164,9 +173,10 @@ TEST_F(Mkpackage, WritesASetupProgramThatReadsBack) {
     MemoryStream s(ReadFileBytes(Path("out/setup.exe")));
     const auto location = LocatePackage(s);
     ASSERT_TRUE(location);
-    EXPECT_EQ(location->offset, 300);
+    const auto stubSize = static_cast<int64_t>(test::TestStub().size());
+    EXPECT_EQ(location->offset, stubSize);
     EXPECT_EQ(ValidatePackage(s, *location).installFileCount, 2);
-    s.SetPosition(300);
+    s.SetPosition(stubSize);
     const TInstallData header = ReadInstallData(s);
     EXPECT_EQ(header, Parse(kFullManifest).package.header);
     const std::vector<std::string> contents = {"licence\r\n", "before", "ICON", "JPEG"};
@@ -180,7 +190,7 @@ TEST_F(Mkpackage, WritesASetupProgramThatReadsBack) {
     EXPECT_EQ(ReadPackageInt(s), 8);
 }
 
-TEST_F(Mkpackage, BadInputExitsWithTwoNamingTheCauseAndLeavesNoOutput) {
+TEST_F(Mkpackage, FailuresExitByTheRuleNamingTheCauseAndLeaveNoOutput) {
     Write("missing.txt", "Title = x\nLicenseFile = docs/nothere.txt\nFile = data.bin\n");
     Write("badkey.txt", "Title = x\nColour = 0\nFile = data.bin\n");
     Write("good.txt", "File = data.bin\n");
@@ -188,19 +198,22 @@ TEST_F(Mkpackage, BadInputExitsWithTwoNamingTheCauseAndLeavesNoOutput) {
     const std::string stub = " --stub '" + Path("stub.exe") + "' ";
     const struct {
         std::string args;
+        int code;
         std::string mentions;
     } cases[] = {
-        {stub + out + Path("missing.txt"), "nothere.txt"},
-        {stub + out + Path("badkey.txt"), "badkey.txt:2: unknown key 'Colour'"},
-        {stub + out + Path("absent.txt"), "cannot read the manifest '" + Path("absent.txt") + "'"},
-        {" --stub '" + Path("nostub.exe") + "'" + out + Path("good.txt"),
+        {out + Path("good.txt"), 1, "usage: mkpackage"},
+        {stub + out + Path("good.txt") + " --verbose", 1, "unexpected argument '--verbose'"},
+        {stub + out + Path("badkey.txt"), 2, "badkey.txt:2: unknown key 'Colour'"},
+        {stub + out + Path("missing.txt"), 3, "nothere.txt"},
+        {stub + out + Path("absent.txt"), 3, "cannot read the manifest '" + Path("absent.txt") + "'"},
+        {stub + out + Path("docs"), 3,
+         "mkpackage: the manifest '" + Path("docs") + "' is a folder: name the manifest file in it\n"},
+        {" --stub '" + Path("nostub.exe") + "'" + out + Path("good.txt"), 3,
          "Cannot open file " + Path("nostub.exe")},
-        {out + Path("good.txt"), "usage: mkpackage"},
-        {stub + out + Path("good.txt") + " --verbose", "unexpected argument '--verbose'"},
     };
     for (const auto& c : cases) {
         std::string output;
-        EXPECT_EQ(Run(c.args, output), 2) << c.args;
+        EXPECT_EQ(Run(c.args, output), c.code) << c.args;
         EXPECT_NE(output.find(c.mentions), std::string::npos) << output;
         EXPECT_TRUE(OutFolder().empty()) << c.args;
     }
@@ -211,9 +224,87 @@ TEST_F(Mkpackage, BadInputExitsWithTwoNamingTheCauseAndLeavesNoOutput) {
     const std::vector<uint8_t> before = ReadFileBytes(Path("out/setup.exe"));
     EXPECT_EQ(Run(" --stub '" + Path("out/setup.exe") + "'" + out + Path("good.txt"), output), 2);
     EXPECT_NE(output.find("already carries a package"), std::string::npos) << output;
-    EXPECT_EQ(Run(stub + out + Path("missing.txt"), output), 2);
+    EXPECT_EQ(Run(stub + out + Path("missing.txt"), output), 3);
     EXPECT_EQ(ReadFileBytes(Path("out/setup.exe")), before);
     EXPECT_EQ(OutFolder(), std::vector<std::string>{"setup.exe"});
+}
+
+TEST_F(Mkpackage, AnOutputThatIsAnInputOrNoRegularFileIsRefusedAndKept) {
+    Write("m.txt",
+          "Title = My Saver\nLicenseFile = docs/license.txt\nFile = My Saver.scr\nFile = data.bin\n");
+    std::filesystem::create_symlink(Path("stub.exe"), Path("out/link.exe"));
+    std::filesystem::create_hard_link(Path("data.bin"), Path("out/hard.bin"));
+    const struct {
+        std::string output;
+        std::string problem;
+    } cases[] = {
+        {Path("m.txt"), "is the input '" + Path("m.txt") + "'"},
+        {Path("stub.exe"), "is the input '" + Path("stub.exe") + "'"},
+        {Path("docs/../stub.exe"), "is the input '" + Path("stub.exe") + "'"},
+        {Path("out/link.exe"), "is the input '" + Path("stub.exe") + "'"},
+        {Path("docs/license.txt"), "is the input '" + Path("docs/license.txt") + "'"},
+        {Path("out/hard.bin"), "is the input '" + Path("data.bin") + "'"},
+        {Path("docs"), "is a folder"},
+        {"/dev/null", "exists and is not a regular file (a device or the like)"},
+    };
+    for (const auto& c : cases) {
+        const std::string before = c.output == Path("docs") || c.output == "/dev/null" ? "" : Read(c.output);
+        std::string output;
+        EXPECT_EQ(Run("--stub " + Arg("stub.exe") + " -o '" + c.output + "' " + Arg("m.txt"), output), 2)
+            << c.output;
+        EXPECT_EQ(output, "mkpackage: the output '" + c.output + "' " + c.problem +
+                              (c.problem.starts_with("is the input") ? ": it would be destroyed\n" : "\n"))
+            << output;
+        if (!before.empty()) {
+            EXPECT_EQ(Read(c.output), before) << c.output;
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_EQ(Entries("docs"), (std::vector<std::string>{"before.txt", "license.txt"}));
+    EXPECT_EQ(OutFolder(), (std::vector<std::string>{"hard.bin", "link.exe"}));
+}
+
+TEST_F(Mkpackage, AStubThatIsNotInstallExeIsRefusedInOneLine) {
+    Write("m.txt", "File = data.bin\n");
+    std::vector<uint8_t> console = test::TestStub(), arm = test::TestStub(test::PeKind::Pe32);
+    test::Put16(console, test::kOptionalHeader + 68, 3);
+    test::Put16(arm, test::kPeHeader + 4, 0x01C4);
+    std::vector<uint8_t> noVersion = test::MinimalPe(test::PeKind::Pe32Plus);
+    test::Put16(noVersion, test::kOptionalHeader + 68, test::kWindowedSubsystem);
+    Write("text.exe", "not a PE\n");
+    Write("empty.exe", "");
+    Write("console.exe", console);
+    Write("arm.exe", arm);
+    Write("noversion.exe", noVersion);
+    const struct {
+        std::string stub;
+        std::string problem;
+    } cases[] = {
+        {Path("text.exe"), "it is not a Windows program"},
+        {Path("empty.exe"), "it is not a Windows program"},
+        {MKPACKAGE_PATH, "it is not a Windows program"}, // a Linux program
+        {Path("console.exe"), "it is not a windowed Windows program (a console program or a driver)"},
+        {Path("arm.exe"), "it is a Windows program for another processor (machine 0x01C4)"},
+        {Path("noversion.exe"), "its version information does not give the original file name Install.exe"},
+    };
+    for (const auto& c : cases) {
+        for (const std::string strict : {"", "--strict "}) {
+            std::string output;
+            EXPECT_EQ(Run(strict + "--stub '" + c.stub + "' -o " + Arg("out/setup.exe") + " " + Arg("m.txt"),
+                          output),
+                      2)
+                << c.stub;
+            EXPECT_EQ(output, "mkpackage: the stub '" + c.stub + "' is not Install.exe: " + c.problem + "\n");
+        }
+    }
+    EXPECT_TRUE(OutFolder().empty());
+    std::string output;
+    for (const test::PeKind kind : {test::PeKind::Pe32, test::PeKind::Pe32Plus}) {
+        Write("ours.exe", test::TestStub(kind));
+        EXPECT_EQ(
+            Run("--stub " + Arg("ours.exe") + " -o " + Arg("out/ours.exe") + " " + Arg("m.txt"), output), 0)
+            << output;
+    }
 }
 
 TEST_F(Mkpackage, HelpDocumentsEveryHeaderField) {
@@ -271,7 +362,8 @@ TEST(ManifestValue, EveryTextReadsBackAsItWasWrittenAndBareWhenItCan) {
         {"My Saver", {}, "My Saver"},
         {"", {}, ""},
         {"a \"b\" = c # d", {}, "a \"b\" = c # d"},
-        {"Caf\xE9", {}, "Caf\xE9"},
+        {"Caf\xE9", {}, "Caf\xC3\xA9"},
+        {"\x80 \x81", {}, "\"\xE2\x82\xAC \\x81\""},
         {" lead", {}, "\" lead\""},
         {"trail\t", {}, "\"trail\\x09\""},
         {"\"starts", {}, "\"\\\"starts\""},
@@ -285,7 +377,71 @@ TEST(ManifestValue, EveryTextReadsBackAsItWasWrittenAndBareWhenItCan) {
             EXPECT_EQ(written, c.written) << c.text;
         }
         const ManifestText read = ParseManifestText(written, true);
-        EXPECT_EQ(read.text, c.text) << written;
+        EXPECT_EQ(Utf8ToCp1252(read.text).bytes, c.text) << written;
         EXPECT_EQ(read.storedLength, c.length) << written;
     }
+}
+
+// Notepad saves UTF-8 without a byte order mark, or with one on request; older manifests are Windows-1252.
+// Each gives the same stored bytes, and the extracted manifest (UTF-8) and file names build them again.
+TEST_F(Mkpackage, ManifestsInUtf8OrWindows1252StoreWindows1252AndExtractAsUtf8) {
+    Write("Caf\xC3\xA9.scr", "saver");
+    const std::string manifests[] = {
+        "Title = Caf\xC3\xA9\r\nCopyright = \"\\x81 \xE2\x82\xAC\"\r\nFile = Caf\xC3\xA9.scr\r\n",
+        "\xEF\xBB\xBFTitle = Caf\xC3\xA9\r\nCopyright = \"\\x81 \xE2\x82\xAC\"\r\nFile = Caf\xC3\xA9.scr\r\n",
+        "Title = Caf\xE9\nCopyright = \"\\x81 \x80\"\nFile = \"Caf\\xE9.scr\"\n",
+    };
+    for (const std::string& manifest : manifests) {
+        const PackageDescription d = Parse(manifest).package;
+        EXPECT_EQ(d.header.Title, "Caf\xE9") << manifest;
+        EXPECT_EQ(d.header.Copyright, "\x81 \x80") << manifest;
+        ASSERT_EQ(d.files.size(), 1u);
+        EXPECT_EQ(d.files[0].name, "Caf\xE9.scr") << manifest;
+    }
+
+    Write("m.txt", manifests[1]);
+    std::string output;
+    ASSERT_EQ(
+        Run("--strict --stub " + Arg("stub.exe") + " -o " + Arg("out/a.exe") + " " + Arg("m.txt"), output), 0)
+        << output;
+    ASSERT_EQ(Run("--extract " + Arg("out/a.exe") + " " + Arg("x"), output), 0) << output;
+    const std::string extracted = Read("x/setup.manifest");
+    EXPECT_NE(extracted.find("\nTitle = Caf\xC3\xA9\n"), std::string::npos) << extracted;
+    EXPECT_NE(extracted.find("\nCopyright = \"\\x81 \xE2\x82\xAC\"\n"), std::string::npos) << extracted;
+    EXPECT_EQ(Read("x/files/Caf\xC3\xA9.scr"), "saver");
+    ASSERT_EQ(
+        Run("--stub " + Arg("stub.exe") + " -o " + Arg("out/b.exe") + " " + Arg("x/setup.manifest"), output),
+        0)
+        << output;
+    EXPECT_EQ(Read("out/b.exe"), Read("out/a.exe"));
+    ASSERT_EQ(Run("--list " + Arg("out/a.exe"), output), 0);
+    EXPECT_NE(output.find("\n  Title                = Caf\xC3\xA9\n"), std::string::npos) << output;
+}
+
+TEST_F(Mkpackage, MessagesShowControlBytesEscapedAndNameTheFile) {
+    Write("esc.txt", "Title = a\x1B[2J/b\nFile = data.bin\n");
+    Write("nul.txt", "Title = \"x\\x00y\"\nFile = data.bin\n");
+    const std::string build = "--stub " + Arg("stub.exe") + " -o " + Arg("out/setup.exe") + " ";
+    std::string output;
+    EXPECT_EQ(Run(build + Arg("esc.txt"), output), 2);
+    EXPECT_EQ(output, "mkpackage: " + Path("esc.txt") +
+                          ":1: Title: the name 'a\\x1B[2J/b' contains the control character 0x1B\n");
+    EXPECT_EQ(Run(build + Arg("nul.txt"), output), 2);
+    EXPECT_EQ(output, "mkpackage: " + Path("nul.txt") +
+                          ":1: Title: the name 'x\\x00y' contains the control character 0x00\n");
+
+    // An output that cannot be written whole: files may not grow beyond 10 KiB here (ignoring the signal
+    // makes the write fail instead).
+    Write("big.txt", "Title = My Saver\nFile = My Saver.scr\nFile = data.bin\n");
+    EXPECT_EQ(Run(build + Arg("big.txt"), output, "ulimit -f 20; trap '' XFSZ; "), 3);
+    EXPECT_EQ(output, "mkpackage: cannot write '" + Path("out/setup.exe") + "' (is the disk full?)\n");
+    EXPECT_TRUE(OutFolder().empty());
+
+    // A file that reads short of the size it claims.
+    const std::string shortFile = "/sys/kernel/mm/transparent_hugepage/enabled";
+    if (!std::filesystem::exists(shortFile)) return;
+    Write("short.txt", "Title = My Saver\nFile = My Saver.scr\nFile = " + shortFile + "\n");
+    EXPECT_EQ(Run(build + Arg("short.txt"), output), 3);
+    EXPECT_EQ(output, "mkpackage: Cannot read file " + shortFile + "\n");
+    EXPECT_TRUE(OutFolder().empty());
 }

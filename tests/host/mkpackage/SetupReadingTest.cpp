@@ -55,8 +55,8 @@ class SetupReading : public MkpackageFolder {
 protected:
     void SetUp() override {
         MkpackageFolder::SetUp();
-        Write("stub.exe", MinimalPe(PeKind::Pe32Plus));
-        Write("other.exe", MinimalPe(PeKind::Pe32, 5000));
+        Write("stub.exe", TestStub(PeKind::Pe32Plus));
+        Write("other.exe", TestStub(PeKind::Pe32, 5000));
     }
 
     // Extracts `setup` into `folder` and builds it again on `stub` as `out`; the output of both.
@@ -152,7 +152,7 @@ install files
 
 TEST_F(SetupReading, ExtractedFolderBuildsTheSameSetupProgram) {
     MakeDemoSetup();
-    const std::vector<uint8_t> awkward = BuildSetup(MinimalPe(PeKind::Pe32Plus), Awkward());
+    const std::vector<uint8_t> awkward = BuildSetup(TestStub(PeKind::Pe32Plus), Awkward());
     Write("awkward.exe", awkward);
     Write("signed.exe", Signed(awkward, PeKind::Pe32Plus));
     const std::string stubBytes = Read("stub.exe"), otherBytes = Read("other.exe");
@@ -209,7 +209,8 @@ TEST_F(SetupReading, WhatHasNoSoundPackageIsRefusedAndNothingIsWritten) {
         for (const std::string command : {"--list ", "--extract "}) {
             std::string output;
             const std::string folder = command == "--list " ? "" : " " + Arg("folder");
-            EXPECT_EQ(Run(command + Arg(c.file) + folder, output), 2) << command << c.file;
+            EXPECT_EQ(Run(command + Arg(c.file) + folder, output), c.file == "missing.exe" ? 3 : 2)
+                << command << c.file;
             EXPECT_EQ(output, "mkpackage: " + c.message + "\n") << command << c.file;
             EXPECT_FALSE(std::filesystem::exists(dir_ / "folder")) << c.file;
         }
@@ -230,7 +231,7 @@ TEST_F(SetupReading, ExtractRefusesAFolderInUseAndTakesBackAFailedWrite) {
     Write("long.exe", BuildSetup(MinimalPe(), tooLong));
     std::filesystem::create_directory(dir_ / "empty");
     for (const std::string folder : {"empty", "new"}) {
-        EXPECT_EQ(Run("--extract " + Arg("long.exe") + " " + Arg(folder), output), 1) << folder;
+        EXPECT_EQ(Run("--extract " + Arg("long.exe") + " " + Arg(folder), output), 3) << folder;
         EXPECT_NE(output.find("(nothing was left in '" + Path(folder) + "')"), std::string::npos) << output;
     }
     EXPECT_TRUE(Entries("empty").empty());

@@ -279,6 +279,8 @@ TEST(PackageNames, OnlySinglePlainFileNamesPass) {
         {"Caf\xE9", ""},
         {"CONSOLE.txt", ""},
         {"COM10", ""},
+        {"COM0", ""},
+        {"COM\xB4", ""}, // an acute accent, not a superscript digit
         {"", "is empty"},
         {".", "names a folder"},
         {"..", "names a folder"},
@@ -300,6 +302,10 @@ TEST(PackageNames, OnlySinglePlainFileNamesPass) {
         {"lpt1.scr", "is a reserved device name"},
         {"COM9", "is a reserved device name"},
         {"conout$", "is a reserved device name"},
+        {"COM\xB9", "is a reserved device name"},
+        {"com\xB2.txt", "is a reserved device name"},
+        {"LPT\xB3", "is a reserved device name"},
+        {"lpt\xB9 .log", "is a reserved device name"},
     };
     for (const auto& c : cases) EXPECT_EQ(FileNameProblem(c.name), c.problem) << c.name;
 }

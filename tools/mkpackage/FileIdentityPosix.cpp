@@ -1,0 +1,13 @@
+#include <sys/stat.h>
+
+#include "tools/mkpackage/FileIdentity.h"
+
+namespace ss {
+
+std::optional<FileIdentity> IdentifyFile(const std::string& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) return std::nullopt;
+    return FileIdentity{static_cast<uint64_t>(status.st_dev), static_cast<uint64_t>(status.st_ino)};
+}
+
+} // namespace ss

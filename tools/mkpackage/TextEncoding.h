@@ -1,0 +1,32 @@
+#pragma once
+// The two encodings mkpackage meets: UTF-8, how it holds every text and path (and how Notepad saves), and
+// Windows-1252, what a package stores. Windows maps each of the 256 bytes of Windows-1252 to one character
+// (the five it leaves undefined, 0x81 0x8D 0x8F 0x90 0x9D, to U+0081 and so on), so a stored text goes to
+// UTF-8 and back unchanged.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ss {
+
+// Well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates, nothing
+// beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+struct Cp1252Text {
+    std::string bytes;              // complete only when nothing is unheld
+    std::optional<char32_t> unheld; // the first character Windows-1252 cannot hold (U+FFFD: bad UTF-8)
+};
+Cp1252Text Utf8ToCp1252(std::string_view utf8);
+
+// "U+4E2D".
+std::string CodePointName(char32_t character);
+
+// The text for a message: control characters (C0, DEL, C1) and bytes that are not UTF-8 written as \xHH,
+// so that nothing is cut short or reaches the terminal as a control sequence.
+std::string PrintableText(std::string_view text);
+
+} // namespace ss
