@@ -1,7 +1,7 @@
 #include "platform/theme/ThemeCheckBox.h"
 
 #include "platform/ui/Dpi.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/WideText.h"
 
 namespace ss::theme {

@@ -1,18 +1,26 @@
 #include "platform/theme/ThemeText.h"
 
 #include "platform/theme/ThemePainter.h"
+#include "platform/ui/Caption.h"
 #include "platform/ui/FormDescription.h"
+#include "platform/ui/WideText.h"
 
 namespace ss::theme {
 
 const ui::ComponentClass ThemeText::Class{"TTeThemeText", ui::MakeComponent<ThemeText>};
 
 ThemeText::ThemeText(const ui::ComponentDesc& desc, ui::BuildContext& context)
-    : WinControl(desc, context), ThemeBinding(desc.engine) {
+    : WinControl(desc, context), ThemeBinding(desc.engine), showAccelChar_(desc.showAccelChar) {
     const DWORD style = ChildStyle() | SS_LEFT | (desc.showAccelChar ? 0 : SS_NOPREFIX);
     CreateControlHandle("STATIC", "TTeThemeText", 0, style, desc.caption ? desc.caption : "", BoundsRect(),
                         ParentHandle(), NewControlId());
     FontChanged();
+}
+
+std::optional<std::wstring> ThemeText::AccessibleName() {
+    std::string text(static_cast<size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
+    text.resize(static_cast<size_t>(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
+    return ui::ToWide(showAccelChar_ ? ui::ShownCaption(text) : text);
 }
 
 HBRUSH ThemeText::ControlColor(HDC dc) {

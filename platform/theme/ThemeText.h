@@ -7,7 +7,7 @@
 
 namespace ss::theme {
 
-class ThemeText : public ui::WinControl, public ThemeBinding {
+class ThemeText : public ui::WinControl, public ThemeBinding, public ui::AccessibleSource {
 public:
     static const ui::ComponentClass Class;
     ThemeText(const ui::ComponentDesc& desc, ui::BuildContext& context);
@@ -16,8 +16,16 @@ public:
     HBRUSH ControlColor(HDC dc) override;
     void ThemeChanged() override;
 
+    // Read as it shows: not every system's object for a static control minds that "&" marks nothing here.
+    std::optional<LONG> AccessibleRole() override { return ROLE_SYSTEM_STATICTEXT; }
+    std::optional<std::wstring> AccessibleName() override;
+
+protected:
+    ui::AccessibleSource* Accessible() override { return this; }
+
 private:
     UniqueBrush background_;
+    bool showAccelChar_;
 };
 
 } // namespace ss::theme

@@ -8,25 +8,6 @@ namespace ss::ui {
 
 const ComponentClass Label::Class{"TLabel", MakeComponent<Label>};
 
-std::string LiteralCaption(const std::string& text) {
-    std::string caption;
-    caption.reserve(text.size());
-    for (char c : text) {
-        if (c == '&') caption += '&';
-        caption += c;
-    }
-    return caption;
-}
-
-std::string ShownCaption(const std::string& caption) {
-    std::string shown;
-    for (size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&') ++i;
-        if (i < caption.size()) shown += caption[i];
-    }
-    return shown;
-}
-
 Label::Label(const ComponentDesc& desc, BuildContext& context)
     : GraphicControl(desc, context), caption_(desc.caption ? desc.caption : ""), alignment_(desc.alignment),
       wordWrap_(desc.wordWrap), autoSize_(desc.autoSize.value_or(true)), transparent_(desc.transparent),

@@ -4,16 +4,11 @@
 // keeps its right edge and grows to the left.
 #include <string>
 
+#include "platform/ui/Caption.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/FormDescription.h"
 
 namespace ss::ui {
-
-// `text` as a caption that shows it as written: every "&" doubled, so that none marks an accelerator. For
-// texts that come from outside the form, such as a title or a file name put into a caption.
-std::string LiteralCaption(const std::string& text);
-// What a caption shows when "&" marks accelerators: the marks gone, "&&" as one "&".
-std::string ShownCaption(const std::string& caption);
 
 class Label : public GraphicControl {
 public:

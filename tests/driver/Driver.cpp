@@ -7,7 +7,7 @@
 #include "tests/driver/Input.h"
 #include "tests/support/WindowText.h"
 
-namespace ss::ui {
+namespace ss::drive {
 
 using test::ClassName;
 using test::WindowText;
@@ -185,7 +185,7 @@ void Driver::WaitForFocus(const std::string& text) {
 }
 
 void Driver::PressKey(const std::string& keyName) {
-    ss::ui::PressKey(CurrentWindow(), ParseKey(keyName));
+    ss::drive::PressKey(CurrentWindow(), ParseKey(keyName));
 }
 
 void Driver::CloseWindow() {
@@ -216,4 +216,4 @@ DWORD Driver::WaitForExit() {
     return *code;
 }
 
-} // namespace ss::ui
+} // namespace ss::drive

@@ -12,7 +12,7 @@
 #include "tests/driver/Process.h"
 #include "tests/driver/WindowQuery.h"
 
-namespace ss::ui {
+namespace ss::drive {
 
 class Driver {
 public:
@@ -64,4 +64,4 @@ private:
     std::vector<std::string> seen_;
 };
 
-} // namespace ss::ui
+} // namespace ss::drive

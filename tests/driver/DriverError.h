@@ -3,10 +3,10 @@
 // program that did not end in time. The message says what was expected and what was seen instead.
 #include <stdexcept>
 
-namespace ss::ui {
+namespace ss::drive {
 
 class DriverError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-} // namespace ss::ui
+} // namespace ss::drive

@@ -7,7 +7,7 @@
 
 #include "tests/driver/DriverError.h"
 
-namespace ss::ui {
+namespace ss::drive {
 namespace {
 
 std::string Upper(std::string_view text) {
@@ -61,4 +61,4 @@ void Close(HWND window) {
     PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
-} // namespace ss::ui
+} // namespace ss::drive

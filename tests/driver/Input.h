@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-namespace ss::ui {
+namespace ss::drive {
 
 struct Key {
     UINT virtualKey;
@@ -27,4 +27,4 @@ void Click(HWND button);
 // WM_CLOSE: the close box in the caption.
 void Close(HWND window);
 
-} // namespace ss::ui
+} // namespace ss::drive

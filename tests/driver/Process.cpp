@@ -5,7 +5,7 @@
 
 #include "tests/driver/DriverError.h"
 
-namespace ss::ui {
+namespace ss::drive {
 namespace {
 
 constexpr UINT kKilledExitCode = 0xDEAD;
@@ -75,4 +75,4 @@ void Process::Kill() {
     WaitForSingleObject(handle_.get(), 5000);
 }
 
-} // namespace ss::ui
+} // namespace ss::drive

@@ -11,7 +11,7 @@
 
 #include "platform/system/Handles.h"
 
-namespace ss::ui {
+namespace ss::drive {
 
 struct LaunchOptions {
     std::string arguments;                                        // appended to the quoted program path
@@ -40,4 +40,4 @@ private:
     DWORD id_ = 0;
 };
 
-} // namespace ss::ui
+} // namespace ss::drive

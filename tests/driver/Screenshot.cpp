@@ -6,7 +6,7 @@
 #include "platform/system/Handles.h"
 #include "tests/driver/DriverError.h"
 
-namespace ss::ui {
+namespace ss::drive {
 namespace {
 
 RECT AreaOf(HWND window) {
@@ -58,4 +58,4 @@ void SaveScreenshot(HWND window, const std::string& path) {
     if (!out.flush()) throw DriverError("cannot write the screenshot " + path);
 }
 
-} // namespace ss::ui
+} // namespace ss::drive

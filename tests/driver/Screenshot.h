@@ -4,10 +4,10 @@
 
 #include <string>
 
-namespace ss::ui {
+namespace ss::drive {
 
 // Saves the screen area of `window` (the whole screen when null) as a 24-bit BMP file.
 // Raises DriverError when the picture cannot be taken or written.
 void SaveScreenshot(HWND window, const std::string& path);
 
-} // namespace ss::ui
+} // namespace ss::drive

@@ -7,7 +7,7 @@
 #include "tests/driver/Screenshot.h"
 #include "tests/support/WindowText.h"
 
-namespace ss::ui {
+namespace ss::drive {
 
 using test::WindowText;
 
@@ -164,4 +164,4 @@ bool RunSteps(Driver& driver, const std::vector<Step>& steps, std::ostream& out,
     return true;
 }
 
-} // namespace ss::ui
+} // namespace ss::drive

@@ -21,7 +21,7 @@
 
 #include "tests/driver/Driver.h"
 
-namespace ss::ui {
+namespace ss::drive {
 
 struct Step {
     std::string verb;
@@ -36,4 +36,4 @@ std::vector<Step> ParseSteps(const std::vector<std::string>& lines);
 bool RunSteps(Driver& driver, const std::vector<Step>& steps, std::ostream& out,
               const std::string& failureShot = {});
 
-} // namespace ss::ui
+} // namespace ss::drive

@@ -2,7 +2,7 @@
 
 #include "tests/support/WindowText.h"
 
-namespace ss::ui {
+namespace ss::drive {
 
 using test::ClassName;
 using test::WindowText;
@@ -68,4 +68,4 @@ bool TextMatches(std::string_view actual, std::string_view wanted, Match match) 
            Contains(shown, StripAccelerators(wanted), match);
 }
 
-} // namespace ss::ui
+} // namespace ss::drive

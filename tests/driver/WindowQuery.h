@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace ss::ui {
+namespace ss::drive {
 
 enum class Match { Exact, Substring };
 
@@ -30,4 +30,4 @@ std::string StripAccelerators(std::string_view text);
 // Compares as written and also as shown, so "Yes", "&Yes" and "&Yes" all match "&Yes".
 bool TextMatches(std::string_view actual, std::string_view wanted, Match match);
 
-} // namespace ss::ui
+} // namespace ss::drive

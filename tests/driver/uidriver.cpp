@@ -21,19 +21,19 @@ constexpr int kBadScript = 2;
 
 std::vector<std::string> ReadLines(const std::string& path) {
     std::ifstream in(path);
-    if (!in) throw ss::ui::DriverError("cannot read the script " + path);
+    if (!in) throw ss::drive::DriverError("cannot read the script " + path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
 
 // Stops at the first step that fails; a line that is no step fails too, so the other end always hears.
-bool RunInputSteps(ss::ui::Driver& driver, std::istream& in, const std::string& failureShot) {
+bool RunInputSteps(ss::drive::Driver& driver, std::istream& in, const std::string& failureShot) {
     for (std::string line; std::getline(in, line);) {
         bool ok = false;
         try {
-            ok = ss::ui::RunSteps(driver, ss::ui::ParseSteps({line}), std::cout, failureShot);
-        } catch (const ss::ui::DriverError& error) {
+            ok = ss::drive::RunSteps(driver, ss::drive::ParseSteps({line}), std::cout, failureShot);
+        } catch (const ss::drive::DriverError& error) {
             std::cout << "  FAILED: " << error.what() << "\n";
         }
         std::cout << (ok ? "ok" : "failed") << std::endl;
@@ -62,13 +62,13 @@ int main(int argc, char** argv) {
                 lines.push_back(argument);
             }
         }
-        const auto steps = ss::ui::ParseSteps(lines);
+        const auto steps = ss::drive::ParseSteps(lines);
         if (steps.empty() && !fromInput)
-            throw ss::ui::DriverError(
+            throw ss::drive::DriverError(
                 "usage: uidriver [--script <file>] [--shot-on-failure <file.bmp>] [--stdin] [step ...]");
 
-        ss::ui::Driver driver;
-        bool ok = ss::ui::RunSteps(driver, steps, std::cout, failureShot);
+        ss::drive::Driver driver;
+        bool ok = ss::drive::RunSteps(driver, steps, std::cout, failureShot);
         if (ok && fromInput) ok = RunInputSteps(driver, std::cin, failureShot);
         if (driver.ProgramRunning()) {
             std::cout << "the program still runs after the last step: killed\n";
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         }
         std::cout << (ok ? "all steps passed" : "a step failed") << std::endl;
         return ok ? 0 : kStepFailed;
-    } catch (const ss::ui::DriverError& error) {
+    } catch (const ss::drive::DriverError& error) {
         std::cerr << "uidriver: " << error.what() << std::endl;
         return kBadScript;
     }

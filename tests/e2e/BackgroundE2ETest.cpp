@@ -60,22 +60,22 @@ public:
 
     std::string Program() const { return scratch_ / kProgramName; }
     std::string Temp() const { return scratch_ / "temp"; }
-    ui::Driver& Driver() { return driver_; }
+    drive::Driver& Driver() { return driver_; }
     std::string Log() const { return log_.str(); }
 
     bool Steps(const std::vector<std::string>& lines) {
-        return ui::RunSteps(driver_, ui::ParseSteps(lines), log_);
+        return drive::RunSteps(driver_, drive::ParseSteps(lines), log_);
     }
 
 private:
     ScratchFolder scratch_;
-    ui::Driver driver_;
+    drive::Driver driver_;
     std::ostringstream log_;
 };
 
 bool HasControl(HWND window, const std::string& text) {
-    for (const ui::Control& c : ui::ChildControls(window))
-        if (c.visible && ui::TextMatches(c.text, text, ui::Match::Exact)) return true;
+    for (const drive::Control& c : drive::ChildControls(window))
+        if (c.visible && drive::TextMatches(c.text, text, drive::Match::Exact)) return true;
     return false;
 }
 
@@ -83,7 +83,7 @@ bool HasControl(HWND window, const std::string& text) {
 // over the whole screen as a tool window, with the wizard active.
 void ExpectWizardInFrontOfTheBackground(DWORD processId) {
     std::vector<HWND> windows;
-    for (HWND w : ui::VisibleTopLevelWindows(processId))
+    for (HWND w : drive::VisibleTopLevelWindows(processId))
         if (WindowText(w) == kCaption) windows.push_back(w);
     ASSERT_EQ(windows.size(), 2u);
     const HWND wizard = windows[0], background = windows[1];
@@ -111,7 +111,7 @@ TEST(BackgroundE2E, CancelClosesWizardAndBackgroundAndDeletesTheDocuments) {
     ExpectWizardInFrontOfTheBackground(run.Driver().ProcessId());
     EXPECT_TRUE(run.Steps({"click Cancel", "wait Confirm", "click No", "wait " + kCaption, "expect &Next >"}))
         << run.Log();
-    EXPECT_EQ(ui::VisibleTopLevelWindows(run.Driver().ProcessId()).size(), 2u) << "No leaves both windows";
+    EXPECT_EQ(drive::VisibleTopLevelWindows(run.Driver().ProcessId()).size(), 2u) << "No leaves both windows";
     EXPECT_TRUE(run.Steps({"click Cancel", "wait Confirm", "click Yes", "exit 0"})) << run.Log();
     EXPECT_EQ(ListFolder(run.Temp()), FolderListing{}) << "documents deleted";
 }

@@ -63,7 +63,7 @@ public:
     std::string Program() const { return scratch_ / kProgramName; }
     std::string Temp() const { return scratch_ / "temp"; }
     const RundllStandIn& Rundll() const { return rundll_; }
-    ui::Driver& Driver() { return driver_; }
+    drive::Driver& Driver() { return driver_; }
     std::string Log() const { return log_.str(); }
     bool Asked(const std::string& caption) const {
         const auto& seen = driver_.SeenWindows();
@@ -71,13 +71,13 @@ public:
     }
 
     bool Steps(const std::vector<std::string>& lines) {
-        return ui::RunSteps(driver_, ui::ParseSteps(lines), log_);
+        return drive::RunSteps(driver_, drive::ParseSteps(lines), log_);
     }
 
 private:
     ScratchFolder scratch_;
     RundllStandIn rundll_{WindowsPathOf(SS_RUNDLL_RECORDER), scratch_ / "rundll.txt"};
-    ui::Driver driver_;
+    drive::Driver driver_;
     std::ostringstream log_;
 };
 

@@ -31,16 +31,16 @@ Outcome RunScenario(const Scenario& scenario) {
     CreateDirectoryA(tempFolder.c_str(), nullptr);
     test::FillFolder(tempFolder, scenario.tempBefore);
 
-    const auto steps = ui::ParseSteps(WithTempFolder(scenario.steps, tempFolder));
+    const auto steps = drive::ParseSteps(WithTempFolder(scenario.steps, tempFolder));
 
     Outcome outcome;
     std::ostringstream log;
-    ui::Driver driver;
+    drive::Driver driver;
     try {
         driver.Start(program, {{}, {{"TMP", tempFolder}, {"TEMP", tempFolder}}});
-        outcome.stepsPassed = ui::RunSteps(driver, steps, log);
+        outcome.stepsPassed = drive::RunSteps(driver, steps, log);
         outcome.exitCode = driver.WaitForExit();
-    } catch (const ui::DriverError& error) {
+    } catch (const drive::DriverError& error) {
         log << "FAILED: " << error.what() << "\n";
     }
     outcome.windows = driver.SeenWindows();

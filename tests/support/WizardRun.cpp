@@ -16,14 +16,15 @@ constexpr const char* kSetDefault = "Set as Windows default Screen Saver.";
 // Labels are drawn, not windows: the pages are told apart by their buttons and check box.
 
 HWND ControlShowing(HWND window, const std::string& text) {
-    for (const ui::Control& control : ui::ChildControls(window))
-        if (control.visible && ui::TextMatches(control.text, text, ui::Match::Exact)) return control.handle;
-    throw ui::DriverError("no control \"" + text + "\"");
+    for (const drive::Control& control : drive::ChildControls(window))
+        if (control.visible && drive::TextMatches(control.text, text, drive::Match::Exact))
+            return control.handle;
+    throw drive::DriverError("no control \"" + text + "\"");
 }
 
 } // namespace
 
-void GoToReadyPage(ui::Driver& driver, const TInstallData& header) {
+void GoToReadyPage(drive::Driver& driver, const TInstallData& header) {
     driver.WaitForWindow("Information");
     driver.ClickButton("&Yes");
     driver.WaitForWindow("Setup - " + header.Title);
@@ -34,7 +35,7 @@ void GoToReadyPage(ui::Driver& driver, const TInstallData& header) {
     driver.WaitForText("&Install");
 }
 
-std::chrono::duration<double> Install(ui::Driver& driver, const TInstallData& header,
+std::chrono::duration<double> Install(drive::Driver& driver, const TInstallData& header,
                                       std::chrono::milliseconds limit) {
     const auto timeout = driver.Timeout();
     driver.SetTimeout(limit);
@@ -47,7 +48,7 @@ std::chrono::duration<double> Install(ui::Driver& driver, const TInstallData& he
     return took;
 }
 
-DWORD Finish(ui::Driver& driver, const TInstallData& header, bool setDefault) {
+DWORD Finish(drive::Driver& driver, const TInstallData& header, bool setDefault) {
     if (!header.AfterFile.empty()) driver.ClickButton("&Next >");
     driver.WaitForText(kSetDefault);
     const HWND box = ControlShowing(driver.Current(), kSetDefault);
@@ -66,7 +67,7 @@ double PeakWorkingSetMiB(DWORD processId) {
 }
 
 MeasuredInstall InstallThroughWizard(const std::string& setup, const TInstallData& header) {
-    ui::Driver driver;
+    drive::Driver driver;
     driver.Start(setup);
     GoToReadyPage(driver, header);
     MeasuredInstall measured;

@@ -13,16 +13,16 @@ namespace ss::e2e {
 
 // Answers the start question with Yes and goes forward through the pages the header announces to
 // "Ready to install".
-void GoToReadyPage(ui::Driver& driver, const TInstallData& header);
+void GoToReadyPage(drive::Driver& driver, const TInstallData& header);
 
 // Clicks "&Install" and waits until the run has ended and the next page shows; returns how long that
 // took. Waits `limit` at most.
-std::chrono::duration<double> Install(ui::Driver& driver, const TInstallData& header,
+std::chrono::duration<double> Install(drive::Driver& driver, const TInstallData& header,
                                       std::chrono::milliseconds limit);
 
 // From the page after the run to the final page; leaves the default-screensaver box ticked or clears
 // it, clicks "&Finish" and returns the exit code.
-DWORD Finish(ui::Driver& driver, const TInstallData& header, bool setDefault);
+DWORD Finish(drive::Driver& driver, const TInstallData& header, bool setDefault);
 
 // Peak working set of a process in MiB; 0 when it cannot be read.
 double PeakWorkingSetMiB(DWORD processId);

@@ -15,7 +15,7 @@
 #include "tests/support/Files.h"
 #include "tests/support/ScratchFolder.h"
 
-using namespace ss::ui;
+using namespace ss::drive;
 using namespace std::chrono_literals;
 using ss::test::Exists;
 using ss::test::ScratchFolder;

@@ -341,7 +341,7 @@ public:
     std::string Program() const { return scratch_ / "setup.exe"; }
     std::string Temp() const { return scratch_ / "temp"; }
     const Installation& Promised() const { return installation_; }
-    const ui::Driver& Driver() const { return driver_; }
+    const drive::Driver& Driver() const { return driver_; }
     const RundllStandIn& Rundll() const { return rundll_; }
     std::string Log() const { return log_.str(); }
 
@@ -354,7 +354,7 @@ public:
                 if (!Step(line)) return false;
             }
             return true;
-        } catch (const ui::DriverError& error) {
+        } catch (const drive::DriverError& error) {
             log_ << "  FAILED: " << error.what() << "\n";
             return false;
         }
@@ -367,7 +367,7 @@ private:
             const size_t wanted = std::stoul(line.substr(8));
             size_t shown = 0;
             for (int waited = 0; waited <= 10000; waited += 100) {
-                shown = ui::VisibleTopLevelWindows(driver_.ProcessId()).size();
+                shown = drive::VisibleTopLevelWindows(driver_.ProcessId()).size();
                 if (shown == wanted) return true;
                 Sleep(100);
             }
@@ -383,19 +383,19 @@ private:
         if (line == "uninstall") {
             const auto [program, arguments] = SplitCommand(UninstallCommand(installation_));
             log_ << "> " << line << ": " << program << " " << arguments << " /quiet\n";
-            const std::optional<DWORD> code = ui::Process::Start(program, {arguments + " /quiet", {}})
+            const std::optional<DWORD> code = drive::Process::Start(program, {arguments + " /quiet", {}})
                                                   .WaitForExit(std::chrono::seconds(30));
             log_ << "  exit code " << (code ? std::to_string(*code) : "none") << "\n";
             return code == 0u;
         }
-        return ui::RunSteps(driver_, ui::ParseSteps({line}), log_);
+        return drive::RunSteps(driver_, drive::ParseSteps({line}), log_);
     }
 
     const Row& row_;
     ScratchFolder scratch_;
     Installation installation_;
     RundllStandIn rundll_{WindowsPathOf(SS_RUNDLL_RECORDER), scratch_ / "rundll.txt"};
-    ui::Driver driver_;
+    drive::Driver driver_;
     std::ostringstream log_;
 };
 
@@ -437,7 +437,7 @@ std::vector<uint8_t> WizardLook(const std::string& themeName, const ScratchFolde
     const std::string program = scratch / "theme.exe", temp = scratch / "temp", shot = scratch / "look.bmp";
     MakeSetupProgram(program, WithPackage(package));
     CreateDirectoryA(temp.c_str(), nullptr);
-    ui::Driver driver;
+    drive::Driver driver;
     driver.Start(program, {{}, {{"TMP", temp}, {"TEMP", temp}}});
     driver.WaitForWindow("Information");
     driver.ClickButton("&Yes");
@@ -447,7 +447,7 @@ std::vector<uint8_t> WizardLook(const std::string& themeName, const ScratchFolde
     for (int tries = 0; tries < 20 && (look.empty() || look != previous); ++tries) {
         Sleep(150);
         previous = std::move(look);
-        ui::SaveScreenshot(wizard, shot);
+        drive::SaveScreenshot(wizard, shot);
         look = ReadFileBytes(shot);
     }
     driver.CloseWindow();

@@ -119,7 +119,7 @@ protected:
     std::string title_, system_, group_, desktopLink_;
     ScratchFolder scratch_{"installrun"};
     int setups_ = 0;
-    ui::Driver driver_;
+    drive::Driver driver_;
 };
 
 class FullInstall : public InstallE2E {
@@ -233,11 +233,11 @@ TEST_F(NoLogInstall, LogThatCannotBeCreatedStopsTheRunWithTheButtonsDisabled) {
     driver_.ClickButton("&Install");
 
     driver_.WaitForWindow("Setup");
-    driver_.WaitForText("Cannot create the install log " + log + ":", ui::Match::Substring);
+    driver_.WaitForText("Cannot create the install log " + log + ":", drive::Match::Substring);
     driver_.ClickButton("OK");
     const HWND wizard = driver_.WaitForWindow("Setup - " + title_);
     driver_.WaitForText("&Install");
-    for (const ui::Control& control : ui::ChildControls(wizard)) {
+    for (const drive::Control& control : drive::ChildControls(wizard)) {
         for (const char* button : {"< &Back", "&Install", "&Cancel"})
             if (control.text == button) {
                 EXPECT_FALSE(control.enabled) << button;

@@ -38,8 +38,8 @@ constexpr int kStartupRounds = 5;
 // Milliseconds from process start to its first visible top-level window; the program is ended then.
 double StartupMs(const std::string& program) {
     const auto start = Clock::now();
-    ui::Process process = ui::Process::Start(program);
-    while (ui::VisibleTopLevelWindows(process.Id()).empty()) {
+    drive::Process process = drive::Process::Start(program);
+    while (drive::VisibleTopLevelWindows(process.Id()).empty()) {
         if (!process.Running()) throw std::runtime_error(program + " ended without a window");
         if (Clock::now() - start > std::chrono::seconds(30))
             throw std::runtime_error(program + " showed no window");
@@ -91,7 +91,7 @@ Install InstallOurs(const fs::path& data, const std::string& setup) {
 
 Install InstallNsis(const std::string& installer) {
     const auto start = Clock::now();
-    ui::Process process = ui::Process::Start(installer, {"/S", {}});
+    drive::Process process = drive::Process::Start(installer, {"/S", {}});
     Install install;
     for (;;) {
         install.peakMiB = std::max(install.peakMiB, e2e::PeakWorkingSetMiB(process.Id()));

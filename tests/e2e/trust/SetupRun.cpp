@@ -13,7 +13,7 @@ RunResult RunDeclining(const std::string& program, const std::string& tempDir,
                        std::chrono::milliseconds timeout) {
     environment.push_back({"TMP", tempDir});
     environment.push_back({"TEMP", tempDir});
-    ui::Process process = ui::Process::Start(program, {{}, environment});
+    drive::Process process = drive::Process::Start(program, {{}, environment});
 
     RunResult result;
     const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -27,7 +27,7 @@ RunResult RunDeclining(const std::string& program, const std::string& tempDir,
             result.timedOut = true;
             return result;
         }
-        const std::vector<HWND> windows = ui::VisibleTopLevelWindows(process.Id());
+        const std::vector<HWND> windows = drive::VisibleTopLevelWindows(process.Id());
         if (!windows.empty() && result.windows.empty()) result.documents = SetupDocuments(tempDir);
         for (HWND window : windows) {
             const std::string caption = WindowText(window);

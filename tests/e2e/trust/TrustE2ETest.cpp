@@ -292,7 +292,7 @@ TEST_F(TrustRun, SignedSetupInstallsLikeTheUnsigned) {
     };
     const auto install = [&](const std::string& name) {
         const FileTree before = Snapshot();
-        ui::Driver driver(std::chrono::seconds(30));
+        drive::Driver driver(std::chrono::seconds(30));
         driver.Start((fs::path(folder) / name).string(),
                      {{}, {{"TMP", Temp().string()}, {"TEMP", Temp().string()}}});
         e2e::GoToReadyPage(driver, header);
