@@ -9,6 +9,7 @@
 #include "install/package/PackageValidator.h"
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/Commands.h"
+#include "tools/mkpackage/ManifestIdentity.h"
 #include "tools/mkpackage/ManifestChecks.h"
 
 namespace ss::mkpackage {
@@ -52,12 +53,15 @@ int Fail(int code, const std::string& message) {
 
 int Build(const std::string& stub, const std::string& out, const std::string& manifestPath, bool strict) {
     Manifest manifest;
+    std::optional<std::vector<uint8_t>> identifiedStub; // the stub with the manifest's identity written
     try {
         manifest = ReadManifest(manifestPath);
         FileStream stubFile(stub, FileMode::OpenReadDenyWrite);
         if (stubFile.Size() >= 4 && LocatePackage(stubFile)) {
             return Fail(kBadInput, "the stub '" + stub + "' already carries a package");
         }
+        if (const auto identity = ManifestIdentity(manifest))
+            identifiedStub = StubWithIdentity(stub, *identity);
     } catch (const Exception& e) {
         return Fail(kBadInput, e.Message());
     }
@@ -72,7 +76,11 @@ int Build(const std::string& stub, const std::string& out, const std::string& ma
     if (temporary.Path().empty()) return Fail(kWriteFailed, "cannot create a file beside '" + out + "'");
     int64_t size = 0;
     try {
-        WriteSetupProgram(stub, temporary.Path(), manifest.package);
+        if (identifiedStub) {
+            WriteSetupProgram(*identifiedStub, temporary.Path(), manifest.package);
+        } else {
+            WriteSetupProgram(stub, temporary.Path(), manifest.package);
+        }
         // Refuse to hand out anything Install.exe would call damaged.
         FileStream written(temporary.Path(), FileMode::OpenReadDenyWrite);
         size = written.Size();

@@ -9,6 +9,7 @@
 #include "install/package/PackageReaders.h"
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/HeaderLines.h"
+#include "tools/mkpackage/IdentityLines.h"
 #include "tools/mkpackage/ManifestValue.h"
 
 namespace ss {
@@ -130,6 +131,10 @@ void ExtractSetup(Stream& stream, const SetupContents& contents, const std::stri
         extraction.Copy(filePaths.back(), file.data);
     }
 
+    const ExtractedIdentity identity = ExtractIdentity(stream, contents);
+    if (!identity.icon.empty())
+        extraction.Write(kExtractedIcon, std::string(identity.icon.begin(), identity.icon.end()));
+
     std::ostringstream manifest;
     manifest << "# The package of " << FormatManifestText(setupName)
              << ", extracted by mkpackage --extract. Its stub: " << contents.location.offset << " bytes, "
@@ -138,6 +143,8 @@ void ExtractSetup(Stream& stream, const SetupContents& contents, const std::stri
              << " builds it again on that stub.\n";
     const auto path = [&](Document d) { return documentPaths.at(d); };
     for (const auto& [key, value] : HeaderLines(contents.header, contents.storedWords, path))
+        manifest << key << " =" << (value.empty() ? "" : " ") << value << "\n";
+    for (const auto& [key, value] : identity.lines)
         manifest << key << " =" << (value.empty() ? "" : " ") << value << "\n";
     for (const std::string& file : filePaths) manifest << "File = " << FormatManifestText(file) << "\n";
     extraction.Write(kExtractedManifest, manifest.str());

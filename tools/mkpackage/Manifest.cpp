@@ -66,6 +66,7 @@ public:
         const std::string key(Trim(line.substr(0, equals)));
         const std::string value(Trim(line.substr(equals + 1)));
         if (key == "File") return InstallFileLine(value);
+        if (IsSetupKey(key)) return SetupKeyLine(key, value);
 
         const auto& fields = PackageHeaderFields();
         const auto field =
@@ -190,6 +191,16 @@ private:
         manifest_.package.files.push_back({name, PackageContent::File(resolved.string())});
         manifest_.files.push_back(resolved);
         manifest_.fileLines.push_back(line_);
+    }
+
+    void SetupKeyLine(const std::string& key, const std::string& value) {
+        const auto [seen, added] =
+            manifest_.setupKeys.try_emplace(key, SetupKeyValue{line_, Text(key, value, false).text});
+        if (!added) Fail(key + " is given twice (first on line " + std::to_string(seen->second.line) + ")");
+        if (key == kSetupIcon) {
+            if (seen->second.value.empty()) Fail(key + ": a path is needed");
+            seen->second.value = Resolve(seen->second.value).string();
+        }
     }
 
     fs::path baseDir_;

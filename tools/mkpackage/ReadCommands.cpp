@@ -5,6 +5,7 @@
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/Extraction.h"
+#include "tools/mkpackage/IdentityLines.h"
 #include "tools/mkpackage/Listing.h"
 
 namespace ss::mkpackage {
@@ -29,7 +30,7 @@ int List(const std::string& setup) {
         FileStream file(setup, FileMode::OpenReadDenyWrite);
         SetupContents contents;
         if (const int code = Read(file, contents); code != kDone) return code;
-        std::cout << setup << "\n" << ListSetup(contents);
+        std::cout << setup << "\n" << ListSetup(contents) << ListIdentity(file, contents);
         return kDone;
     } catch (const Exception& e) {
         return Fail(kBadInput, e.Message());
