@@ -33,6 +33,8 @@ public:
     const std::vector<uint8_t>& Bytes() const { return bytes_; }
     bool IsPe32Plus() const { return pe32Plus_; }
     DataDirectory Directory(int index) const;
+    const std::vector<Section>& Sections() const { return sections_; }
+    uint32_t SectionAlignment() const { return sectionAlignment_; }
     // `size` bytes at `rva`, all within one section's file data; raises EResourceError otherwise.
     std::vector<uint8_t> ReadRva(uint32_t rva, uint32_t size) const;
 
