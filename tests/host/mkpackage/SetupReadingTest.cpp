@@ -140,6 +140,8 @@ install files
   DATA.BIN, 6 bytes
   data.bin, 5 bytes
   "trailing ", 70000 bytes
+
+identity: the stub's resources cannot be read: its section alignments are not sound
 )");
 
     Write("x86.exe", BuildSetup(MinimalPe(PeKind::Pe32), Awkward()));
