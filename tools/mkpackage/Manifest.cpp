@@ -276,6 +276,21 @@ Switches (on/off, true/false, or the number stored: 1, 0, or any other, of which
 Install files (at least one; copied in this order to the Windows system directory under their base names):
   File = <path>         one line per file; the screensaver itself is expected as <Title>.scr
 
+The setup program's own name, version and icon. They are not part of the package: mkpackage writes them
+into the resources of its copy of the stub. Without any of these keys the stub is copied unchanged; with
+any of them every row is written, the keys left out by their defaults. Texts are ANSI (Windows-1252) of at
+most 255 characters.
+  SetupIcon             .ico file, every image of it (PNG images too); default: the IconFile document when
+                        it is an icon, else the stub's own icon
+  SetupVersion          1 to 4 numbers from 0 to 65535 (2.1 is 2.1.0.0): FileVersion and ProductVersion,
+                        the numbers and the texts; default: the stub's own
+  SetupProductName      ProductName; default: Title
+  SetupDescription      FileDescription; default: Title + " Setup"
+  SetupCompany          CompanyName; default: none
+  SetupCopyright        LegalCopyright; default: Copyright
+  SetupFileName         OriginalFilename, and InternalName (the same without its extension); default:
+                        Title + " Setup.exe"
+
 Names that go into folders (Title, DesktopLinkName, document and install file names) must be plain file
 names: no \ / : * ? " < > |, no control characters, not . or .., not a device name such as CON or NUL.
 Two documents, or two install files, sharing a name (compared without case) are warned about.
