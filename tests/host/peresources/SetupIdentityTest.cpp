@@ -224,3 +224,30 @@ TEST_P(StubIdentity, RefusesStubsThatAreNotPlainProgramsOrWhoseResourcesAreDamag
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, StubIdentity, ::testing::Values(32, 64),
                          [](const auto& info) { return "Win" + std::to_string(info.param); });
+
+// The bytes of the resource directory bent in turn, and the file cut at many
+// places: each stub is read and rewritten or refused with EResourceError, and never read outside its bytes
+// (the sanitizers watch).
+TEST_P(StubIdentity, BentOrCutStubsAreRefusedOrRewrittenNeverMisread) {
+    const pe::PeImage image(stub_);
+    const uint32_t start = image.ResourceSection().rawPointer;
+    const pe::SetupIdentity identity = FullIdentity();
+    size_t refused = 0;
+    const auto attempt = [&](const std::vector<uint8_t>& bytes) {
+        try {
+            pe::ReadStubIdentity(bytes);
+            pe::WriteSetupIdentity(bytes, identity);
+        } catch (const pe::EResourceError&) {
+            ++refused;
+        }
+    };
+    // The directory tables and entries lie at the section's start: every other byte of them, inverted.
+    for (size_t at = start; at < start + 512; at += 2) {
+        std::vector<uint8_t> bent = stub_;
+        bent[at] ^= 0xFF;
+        attempt(bent);
+    }
+    for (size_t size = 0; size < stub_.size(); size += 40009)
+        attempt(std::vector<uint8_t>(stub_.begin(), stub_.begin() + size));
+    EXPECT_GT(refused, 0u);
+}
