@@ -1,7 +1,7 @@
 #include "tools/peresources/ResourceTree.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
 #include <tuple>
 
 #include "tools/peresources/LittleEndian.h"
@@ -42,7 +42,7 @@ public:
 private:
     // The entries of the table at `offset`: each name with the offset of its table (`tables`) or data entry.
     std::vector<std::pair<ResourceName, size_t>> Entries(size_t offset, bool tables) {
-        if (!visited_.insert_or_assign(offset, true).second)
+        if (!visited_.insert(offset).second)
             throw EResourceError("the resource directory refers to one table twice");
         const size_t count = size_t{in_.U16(offset + 12)} + in_.U16(offset + 14);
         if (count > kMostEntries) throw EResourceError("the resource directory is not sound");
@@ -75,7 +75,7 @@ private:
     const PeImage& image_;
     std::vector<uint8_t> section_;
     ByteReader in_;
-    std::map<size_t, bool> visited_;
+    std::set<size_t> visited_;
 };
 
 // Placeholders filled once the position of the strings and data is known.
