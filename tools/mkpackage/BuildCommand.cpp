@@ -9,8 +9,8 @@
 #include "install/package/PackageValidator.h"
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/Commands.h"
-#include "tools/mkpackage/ManifestIdentity.h"
 #include "tools/mkpackage/ManifestChecks.h"
+#include "tools/mkpackage/ManifestIdentity.h"
 
 namespace ss::mkpackage {
 
