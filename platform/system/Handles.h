@@ -52,6 +52,9 @@ struct ModuleFreer {
 struct GdiObjectDeleter {
     void operator()(HGDIOBJ object) const noexcept { DeleteObject(object); }
 };
+struct IconDestroyer {
+    void operator()(HICON icon) const noexcept { DestroyIcon(icon); }
+};
 struct DcDeleter {
     void operator()(HDC dc) const noexcept { DeleteDC(dc); }
 };
@@ -78,6 +81,8 @@ using UniqueBitmap = HandleOwner<HBITMAP, GdiObjectDeleter>;
 using UniqueBrush = HandleOwner<HBRUSH, GdiObjectDeleter>;
 using UniquePen = HandleOwner<HPEN, GdiObjectDeleter>;
 using UniqueRegion = HandleOwner<HRGN, GdiObjectDeleter>;
+// Icons made for the caller (ExtractIconEx, LoadImage without LR_SHARED).
+using UniqueIcon = HandleOwner<HICON, IconDestroyer>;
 // A DC of one's own (CreateCompatibleDC); a window's DC is a WindowDC.
 using UniqueDC = HandleOwner<HDC, DcDeleter>;
 // Memory the system allocated for the caller with LocalAlloc (FormatMessage) or CoTaskMemAlloc (shell).

@@ -7,6 +7,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/ProgramIcon.h"
 
 namespace ss::ui {
 
@@ -37,6 +38,8 @@ void Window::CreateHandle(const char* className, UINT classStyle, DWORD exStyle,
         wc.lpfnWndProc = WindowProc;
         wc.hInstance = Instance();
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+        wc.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
+        wc.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
         wc.lpszClassName = className;
         RegisterClassExA(&wc);
     }

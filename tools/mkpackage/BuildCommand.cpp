@@ -10,6 +10,7 @@
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/ManifestChecks.h"
+#include "tools/mkpackage/ManifestIdentity.h"
 #include "tools/mkpackage/OutputTarget.h"
 #include "tools/mkpackage/StubCheck.h"
 #include "tools/mkpackage/TextEncoding.h"
@@ -66,6 +67,7 @@ int Fail(int code, const std::string& message) {
 
 int Build(const std::string& stub, const std::string& out, const std::string& manifestPath, bool strict) {
     Manifest manifest;
+    std::optional<std::vector<uint8_t>> identifiedStub; // the stub with the manifest's identity written
     try {
         manifest = ReadManifest(PathFromUtf8(manifestPath));
         FileStream stubFile(stub, FileMode::OpenReadDenyWrite);
@@ -74,6 +76,8 @@ int Build(const std::string& stub, const std::string& out, const std::string& ma
         }
         if (LocatePackage(stubFile))
             return Fail(kRefused, "the stub '" + stub + "' already carries a package");
+        if (const auto identity = ManifestIdentity(manifest))
+            identifiedStub = StubWithIdentity(stub, *identity);
     } catch (const EManifestUnreadable& e) {
         return Fail(kFileError, e.Message());
     } catch (const EStreamError& e) {
@@ -97,7 +101,11 @@ int Build(const std::string& stub, const std::string& out, const std::string& ma
     if (temporary.Path().empty()) return Fail(kFileError, "cannot create a file beside '" + out + "'");
     int64_t size = 0;
     try {
-        WriteSetupProgram(stub, temporary.Path(), manifest.package);
+        if (identifiedStub) {
+            WriteSetupProgram(*identifiedStub, temporary.Path(), manifest.package);
+        } else {
+            WriteSetupProgram(stub, temporary.Path(), manifest.package);
+        }
         // Refuse to hand out anything Install.exe would call damaged.
         FileStream written(temporary.Path(), FileMode::OpenReadDenyWrite);
         size = written.Size();

@@ -8,6 +8,7 @@
 #include "install/package/PackageReaders.h"
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/HeaderLines.h"
+#include "tools/mkpackage/IdentityLines.h"
 #include "tools/mkpackage/ManifestValue.h"
 #include "tools/mkpackage/TextEncoding.h"
 #include "tools/mkpackage/Utf8Path.h"
@@ -131,6 +132,10 @@ void ExtractSetup(Stream& stream, const SetupContents& contents, const std::stri
         extraction.Copy(filePaths.back(), file.data);
     }
 
+    const ExtractedIdentity identity = ExtractIdentity(stream, contents);
+    if (!identity.icon.empty())
+        extraction.Write(kExtractedIcon, std::string(identity.icon.begin(), identity.icon.end()));
+
     std::ostringstream manifest;
     manifest << "# The package of " << PrintableText(setupName)
              << ", extracted by mkpackage --extract. Its stub: " << contents.location.offset << " bytes, "
@@ -139,6 +144,8 @@ void ExtractSetup(Stream& stream, const SetupContents& contents, const std::stri
              << " builds it again on that stub.\n";
     const auto path = [&](Document d) { return documentPaths.at(d); };
     for (const auto& [key, value] : HeaderLines(contents.header, contents.storedWords, path))
+        manifest << key << " =" << (value.empty() ? "" : " ") << value << "\n";
+    for (const auto& [key, value] : identity.lines)
         manifest << key << " =" << (value.empty() ? "" : " ") << value << "\n";
     for (const std::string& file : filePaths) manifest << "File = " << FormatManifestText(file) << "\n";
     extraction.Write(kExtractedManifest, manifest.str());

@@ -75,6 +75,7 @@ public:
         const std::string key(Trim(line.substr(0, equals)));
         const std::string value(Trim(line.substr(equals + 1)));
         if (key == "File") return InstallFileLine(value);
+        if (IsSetupKey(key)) return SetupKeyLine(key, value);
 
         const auto& fields = PackageHeaderFields();
         const auto field =
@@ -230,6 +231,16 @@ private:
         manifest_.fileLines.push_back(line_);
     }
 
+    void SetupKeyLine(const std::string& key, const std::string& value) {
+        const auto [seen, added] =
+            manifest_.setupKeys.try_emplace(key, SetupKeyValue{line_, Text(key, value, false).text});
+        if (!added) Fail(key + " is given twice (first on line " + std::to_string(seen->second.line) + ")");
+        if (key == kSetupIcon) {
+            if (seen->second.value.empty()) Fail(key + ": a path is needed");
+            seen->second.value = Resolve(seen->second.value).string();
+        }
+    }
+
     fs::path baseDir_;
     int line_ = 0;
     Manifest manifest_;
@@ -315,6 +326,21 @@ Switches (on/off, true/false, or the number stored: 1, 0, or any other, of which
 
 Install files (at least one; copied in this order to the Windows system directory under their base names):
   File = <path>         one line per file; the screensaver itself is expected as <Title>.scr
+
+The setup program's own name, version and icon. They are not part of the package: mkpackage writes them
+into the resources of its copy of the stub. Without any of these keys the stub is copied unchanged; with
+any of them every row is written, the keys left out by their defaults. Texts are ANSI (Windows-1252) of at
+most 255 characters.
+  SetupIcon             .ico file, every image of it (PNG images too); default: the IconFile document when
+                        it is an icon, else the stub's own icon
+  SetupVersion          1 to 4 numbers from 0 to 65535 (2.1 is 2.1.0.0): FileVersion and ProductVersion,
+                        the numbers and the texts; default: the stub's own
+  SetupProductName      ProductName; default: Title
+  SetupDescription      FileDescription; default: Title + " Setup"
+  SetupCompany          CompanyName; default: none
+  SetupCopyright        LegalCopyright; default: Copyright
+  SetupFileName         OriginalFilename, and InternalName (the same without its extension); default:
+                        Title + " Setup.exe"
 
 Names that go into folders (Title, DesktopLinkName, document and install file names) must be plain file
 names: no \ / : * ? " < > |, no control characters, not . or .., not a device name (CON, PRN, AUX, NUL,

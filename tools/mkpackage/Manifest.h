@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Exception.h"
+#include "tools/mkpackage/SetupKeys.h"
 #include "tools/packagewriter/PackageWriter.h"
 
 namespace ss {
@@ -29,6 +30,7 @@ struct Manifest {
     std::vector<int> fileLines;                          // the line of each install file, in order
     std::map<Document, std::filesystem::path> documents; // the local file of each document present
     std::vector<std::filesystem::path> files;            // the local file of each install file
+    SetupKeyValues setupKeys;                            // the setup program's identity, as given
 };
 
 // Parses manifest text: UTF-8 when it is well-formed UTF-8 (a leading byte order mark is skipped),

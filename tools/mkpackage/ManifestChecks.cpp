@@ -8,11 +8,12 @@
 #include <iterator>
 #include <unordered_map>
 
-#include "install/package/LittleEndian.h"
 #include "platform/jpeg/JpegDecoder.h"
 #include "platform/theme/ThemeRegistry.h"
 #include "tools/mkpackage/TextEncoding.h"
 #include "tools/mkpackage/WindowsNames.h"
+#include "tools/peresources/IconFile.h"
+#include "tools/peresources/ResourceError.h"
 
 namespace ss {
 
@@ -28,28 +29,14 @@ std::vector<uint8_t> FileContent(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-uint16_t At16(const std::vector<uint8_t>& bytes, size_t at) {
-    return static_cast<uint16_t>(bytes[at] | bytes[at + 1] << 8);
-}
-
-// Why the bytes are not an icon file (ICONDIR, then one ICONDIRENTRY per image); empty when they are one.
+// Why the bytes are not an icon file; empty when they are one.
 std::string IconProblem(const std::vector<uint8_t>& bytes) {
-    constexpr size_t kDirectory = 6, kEntry = 16;
-    if (bytes.size() < kDirectory || At16(bytes, 0) != 0 || At16(bytes, 2) != 1) {
-        return "it does not start with the header of an icon file";
+    try {
+        pe::ReadIconFile(bytes);
+        return {};
+    } catch (const pe::EResourceError& e) {
+        return e.Message();
     }
-    const size_t count = At16(bytes, 4);
-    if (count == 0) return "it holds no image";
-    if (bytes.size() < kDirectory + count * kEntry) return "its list of images is cut short";
-    for (size_t i = 0; i < count; ++i) {
-        const uint8_t* entry = bytes.data() + kDirectory + i * kEntry;
-        const auto size = static_cast<uint32_t>(DecodeInt32(entry + 8));
-        const auto offset = static_cast<uint32_t>(DecodeInt32(entry + 12));
-        if (size == 0 || uint64_t{offset} + size > bytes.size()) {
-            return "image " + std::to_string(i + 1) + " lies outside the file";
-        }
-    }
-    return {};
 }
 
 class Checks {

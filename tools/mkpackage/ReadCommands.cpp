@@ -5,6 +5,7 @@
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/Extraction.h"
+#include "tools/mkpackage/IdentityLines.h"
 #include "tools/mkpackage/Listing.h"
 #include "tools/mkpackage/TextEncoding.h"
 #include "tools/mkpackage/Utf8Path.h"
@@ -33,7 +34,7 @@ int List(const std::string& setup) {
         FileStream file(setup, FileMode::OpenReadDenyWrite);
         SetupContents contents;
         if (const int code = Read(file, contents); code != kDone) return code;
-        std::cout << PrintableText(setup) << "\n" << ListSetup(contents);
+        std::cout << PrintableText(setup) << "\n" << ListSetup(contents) << ListIdentity(file, contents);
         return kDone;
     } catch (const Exception& e) {
         return Fail(kFileError, e.Message());

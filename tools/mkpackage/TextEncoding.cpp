@@ -134,4 +134,22 @@ std::string PrintableText(std::string_view text) {
     return printable;
 }
 
+std::u16string Windows1252ToUtf16(std::string_view bytes) {
+    std::u16string wide;
+    wide.reserve(bytes.size());
+    for (char c : bytes) wide.push_back(static_cast<char16_t>(CharacterOf(static_cast<unsigned char>(c))));
+    return wide;
+}
+
+std::optional<std::string> Utf16ToWindows1252(std::u16string_view text) {
+    std::string narrow;
+    narrow.reserve(text.size());
+    for (char16_t unit : text) {
+        const std::optional<unsigned char> byte = ByteOf(unit);
+        if (!byte) return std::nullopt;
+        narrow.push_back(static_cast<char>(*byte));
+    }
+    return narrow;
+}
+
 } // namespace ss

@@ -22,6 +22,11 @@ struct Cp1252Text {
 };
 Cp1252Text Utf8ToCp1252(std::string_view utf8);
 
+// The UTF-16 of the version resource, to and from Windows-1252 (every Windows-1252 character lies in the
+// basic plane). Nothing when a character has no Windows-1252 byte.
+std::u16string Windows1252ToUtf16(std::string_view bytes);
+std::optional<std::string> Utf16ToWindows1252(std::u16string_view text);
+
 // "U+4E2D".
 std::string CodePointName(char32_t character);
 

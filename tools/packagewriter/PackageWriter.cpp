@@ -194,4 +194,11 @@ void WriteSetupProgram(const std::string& stubPath, const std::string& outPath,
     gathered.Flush();
 }
 
+void WriteSetupProgram(const std::vector<uint8_t>& stub, const std::string& outPath,
+                       const PackageDescription& description) {
+    FileStream out(outPath, FileMode::CreateExclusive);
+    out.WriteBuffer(stub.data(), static_cast<int32_t>(stub.size()));
+    WritePackage(out, description);
+}
+
 } // namespace ss

@@ -68,5 +68,8 @@ std::vector<uint8_t> BuildSetup(const std::vector<uint8_t>& stub, const PackageD
 // Copies the stub file to `outPath` (created or replaced) and appends the package.
 void WriteSetupProgram(const std::string& stubPath, const std::string& outPath,
                        const PackageDescription& description);
+// The same from the stub's bytes.
+void WriteSetupProgram(const std::vector<uint8_t>& stub, const std::string& outPath,
+                       const PackageDescription& description);
 
 } // namespace ss

@@ -2,6 +2,8 @@
 // round trip through an extracted folder back to the same bytes, and refusals that leave nothing behind.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "install/package/PackageTrailer.h"
 #include "tests/host/mkpackage/MkpackageFixture.h"
 #include "tests/support/PeImage.h"
@@ -74,6 +76,13 @@ protected:
     // The demo setup as scripts/demo makes it, with stand-ins for the built screensaver.
     void MakeDemoSetup() const {
         std::filesystem::copy(SS_SOURCE_ROOT "/examples/demo-setup", dir_ / "demo");
+        // Without its Setup... keys: the stand-in stub has no resources to write them into (the keys on the
+        // real stubs: SetupIdentityCommandTest.cpp).
+        std::string plainManifest, line;
+        for (std::istringstream lines(Read("demo/demo.manifest")); std::getline(lines, line);)
+            if (!line.starts_with("Setup")) plainManifest += line + "\n";
+        std::filesystem::remove(dir_ / "demo/demo.manifest");
+        Write("demo/demo.manifest", plainManifest);
         Write("demo/Demo Saver.scr", std::string(5000, 'S'));
         std::filesystem::copy_file(SS_SOURCE_ROOT "/examples/saver/icons/saver.ico",
                                    dir_ / "demo/Demo Saver.ico");
@@ -140,6 +149,8 @@ install files
   DATA.BIN, 6 bytes
   data.bin, 5 bytes
   "trailing ", 70000 bytes
+
+identity: the stub's resources cannot be read: its section alignments are not sound
 )");
 
     Write("x86.exe", BuildSetup(MinimalPe(PeKind::Pe32), Awkward()));
