@@ -90,20 +90,9 @@ std::vector<std::string> Sorted(std::vector<std::string> texts) {
 }
 
 HWND ChildOfClass(HWND window, const char* className) {
-    struct Search {
-        const char* name;
-        HWND found;
-    } search{className, nullptr};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM p) {
-            auto& s = *reinterpret_cast<Search*>(p);
-            if (ClassName(child) != s.name) return TRUE;
-            s.found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    for (HWND child : DescendantWindows(window))
+        if (ClassName(child) == className) return child;
+    return nullptr;
 }
 
 std::string WithoutMarks(const std::string& text) {
@@ -186,16 +175,12 @@ TEST_F(AccessibilityE2E, EveryPageReadsWhatItPaintsAndTheProgressAndTheCheckBoxA
     EXPECT_EQ(dialog.self.role, ROLE_SYSTEM_DIALOG);
     EXPECT_EQ(dialog.self.name, "Information");
     std::vector<std::string> questionTexts;
-    EnumChildWindows(
-        question,
-        [](HWND child, LPARAM texts) {
-            // The question is shown as written; the buttons' names may keep their accelerator marks.
-            const std::string name = ReadAccessible(child).self.name;
-            reinterpret_cast<std::vector<std::string>*>(texts)->push_back(name);
-            reinterpret_cast<std::vector<std::string>*>(texts)->push_back(WithoutMarks(name));
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&questionTexts));
+    for (HWND child : DescendantWindows(question)) {
+        // The question is shown as written; the buttons' names may keep their accelerator marks.
+        const std::string name = ReadAccessible(child).self.name;
+        questionTexts.push_back(name);
+        questionTexts.push_back(WithoutMarks(name));
+    }
     for (const std::string& text : {"This will install " + kTitle + ". Do you wish to continue?",
                                     std::string("Yes"), std::string("No")})
         EXPECT_NE(std::ranges::find(questionTexts, text), questionTexts.end())
@@ -260,19 +245,15 @@ TEST_F(AccessibilityE2E, TheMiddleOfALabelIsThatLabel) {
     ASSERT_TRUE(Steps({"wait Information", "click Yes", "wait " + kWizard, "expect &Next >"})) << log_.str();
     const HWND wizard = driver_.Current();
     bool tested = false;
-    EnumChildWindows(
-        wizard,
-        [](HWND child, LPARAM tested) {
-            if (!IsWindowVisible(child)) return TRUE;
-            for (const AccessibleElement& e : ReadAccessible(child).elements) {
-                const POINT centre{(e.location.left + e.location.right) / 2,
-                                   (e.location.top + e.location.bottom) / 2};
-                EXPECT_EQ(HitTest(child, centre).name, e.name);
-                *reinterpret_cast<bool*>(tested) = true;
-            }
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&tested));
+    for (HWND child : DescendantWindows(wizard)) {
+        if (!IsWindowVisible(child)) continue;
+        for (const AccessibleElement& e : ReadAccessible(child).elements) {
+            const POINT centre{(e.location.left + e.location.right) / 2,
+                               (e.location.top + e.location.bottom) / 2};
+            EXPECT_EQ(HitTest(child, centre).name, e.name);
+            tested = true;
+        }
+    }
     EXPECT_TRUE(tested);
     EXPECT_TRUE(Steps({"click Cancel", "wait Confirm", "click Yes", "exit 0"})) << log_.str();
 }

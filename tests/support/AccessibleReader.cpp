@@ -45,6 +45,11 @@ AccessibleElement Element(IAccessible& object, long id) {
     return e;
 }
 
+BOOL CALLBACK CollectWindow(HWND child, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+    return TRUE;
+}
+
 ComPtr<IAccessible> ClientObject(HWND window) {
     ComPtr<IAccessible> object;
     AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
@@ -73,15 +78,15 @@ AccessibleWindow ReadAccessible(HWND window) {
     return read;
 }
 
+std::vector<HWND> DescendantWindows(HWND window) {
+    std::vector<HWND> windows;
+    EnumChildWindows(window, CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
 std::vector<std::string> StaticTexts(HWND topLevel) {
-    std::vector<HWND> windows{topLevel};
-    EnumChildWindows(
-        topLevel,
-        [](HWND child, LPARAM list) {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
+    std::vector<HWND> windows = DescendantWindows(topLevel);
+    windows.insert(windows.begin(), topLevel);
     std::vector<std::string> texts;
     for (HWND window : windows) {
         if (!IsWindowVisible(window)) continue;

@@ -26,6 +26,9 @@ struct AccessibleWindow {
 };
 AccessibleWindow ReadAccessible(HWND window);
 
+// Every window inside `window`, at any depth, in the system's order.
+std::vector<HWND> DescendantWindows(HWND window);
+
 // The static texts a screen reader finds in `topLevel` and every visible window inside it, window by window.
 std::vector<std::string> StaticTexts(HWND topLevel);
 

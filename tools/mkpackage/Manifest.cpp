@@ -232,13 +232,15 @@ private:
     }
 
     void SetupKeyLine(const std::string& key, const std::string& value) {
-        const auto [seen, added] =
-            manifest_.setupKeys.try_emplace(key, SetupKeyValue{line_, Text(key, value, false).text});
-        if (!added) Fail(key + " is given twice (first on line " + std::to_string(seen->second.line) + ")");
-        if (key == kSetupIcon) {
-            if (seen->second.value.empty()) Fail(key + ": a path is needed");
-            seen->second.value = Resolve(seen->second.value).string();
+        if (const auto seen = manifest_.setupKeys.find(key); seen != manifest_.setupKeys.end())
+            Fail(key + " is given twice (first on line " + std::to_string(seen->second.line) + ")");
+        const std::string text = Text(key, value, false).text;
+        if (key != kSetupIcon) {
+            manifest_.setupKeys[key] = {line_, Stored(key, text)};
+            return;
         }
+        if (text.empty()) Fail(key + ": a path is needed");
+        manifest_.setupKeys[key] = {line_, Utf8OfPath(Resolve(key, text))};
     }
 
     fs::path baseDir_;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/TextEncoding.h"
+#include "tools/mkpackage/Utf8Path.h"
 #include "tools/peresources/ResourceError.h"
 
 namespace ss {
@@ -94,7 +95,7 @@ private:
         const auto document = manifest_.documents.find(Document::Icon);
         if (document == manifest_.documents.end()) return std::nullopt;
         try {
-            return pe::ReadIconFile(ReadWhole(document->second.string()));
+            return pe::ReadIconFile(ReadWhole(Utf8OfPath(document->second)));
         } catch (const Exception&) {
             return std::nullopt; // the checks warn about it; the stub keeps its own icon
         }

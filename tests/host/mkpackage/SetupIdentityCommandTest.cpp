@@ -65,11 +65,12 @@ TEST_P(SetupIdentityCommand, ExtractsEveryKeyAndBuildsTheSameBytesAgain) {
 
     ASSERT_EQ(Run("--extract " + Arg("out/setup.exe") + " " + Arg("x"), output_), 0) << output_;
     const std::string manifest = Read("x/setup.manifest");
+    // Written back in UTF-8, like every text of an extracted manifest.
     EXPECT_NE(manifest.find("SetupIcon = setup-icon.ico\n"
                             "SetupVersion = 4.0.2\n"
-                            "SetupProductName = My Saver \x80 Deluxe\n"
+                            "SetupProductName = My Saver \xE2\x82\xAC Deluxe\n"
                             "SetupDescription = \"  Installs My Saver\"\n"
-                            "SetupCompany = Caf\xE9 Example\n"
+                            "SetupCompany = Caf\xC3\xA9 Example\n"
                             "SetupCopyright = (c) 2026 Example Ltd\n"
                             "SetupFileName = MySaverSetup.exe\n"
                             "File = files/My Saver.scr\n"),
