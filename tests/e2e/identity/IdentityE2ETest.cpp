@@ -129,7 +129,7 @@ protected:
     void InstallChecked(const std::string& setup) const {
         TInstallData header;
         header.Title = kTitle;
-        ui::Driver driver(std::chrono::seconds(30));
+        drive::Driver driver(std::chrono::seconds(30));
         driver.Start(setup, {{}, {{"TMP", scratch_.Path()}, {"TEMP", scratch_.Path()}}});
         e2e::GoToReadyPage(driver, header);
         e2e::Install(driver, header, std::chrono::seconds(60));
