@@ -1,7 +1,5 @@
 // mkpackage's build: the manifest read and checked, the stub copied and the package appended, written to a
 // temporary file beside the output and renamed into place only when it is whole and sound.
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 
@@ -9,7 +7,9 @@
 #include "install/package/PackageValidator.h"
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/Commands.h"
+#include "tools/mkpackage/HostSystem.h"
 #include "tools/mkpackage/ManifestChecks.h"
+#include "tools/mkpackage/Utf8Path.h"
 
 namespace ss::mkpackage {
 
@@ -19,11 +19,7 @@ namespace {
 
 // A new empty file beside `out`, so that the final rename stays on one file system.
 std::string TemporaryBeside(const fs::path& out) {
-    std::string pattern = (out.parent_path() / ("." + out.filename().string() + ".XXXXXX")).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return {};
-    ::close(fd);
-    return pattern;
+    return CreateUniqueFile(Utf8Of(out.parent_path()), "." + Utf8Of(out.filename()) + ".").value_or("");
 }
 
 // Removes the temporary file unless it was renamed into place.
@@ -32,7 +28,7 @@ public:
     explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
     ~TemporaryFile() {
         std::error_code ignored;
-        if (!path_.empty()) fs::remove(path_, ignored);
+        if (!path_.empty()) fs::remove(Utf8Path(path_), ignored);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -53,7 +49,7 @@ int Fail(int code, const std::string& message) {
 int Build(const std::string& stub, const std::string& out, const std::string& manifestPath, bool strict) {
     Manifest manifest;
     try {
-        manifest = ReadManifest(manifestPath);
+        manifest = ReadManifest(Utf8Path(manifestPath));
         FileStream stubFile(stub, FileMode::OpenReadDenyWrite);
         if (stubFile.Size() >= 4 && LocatePackage(stubFile)) {
             return Fail(kBadInput, "the stub '" + stub + "' already carries a package");
@@ -68,7 +64,7 @@ int Build(const std::string& stub, const std::string& out, const std::string& ma
         return Fail(kBadInput, std::to_string(findings.size()) + " problems with --strict: nothing written");
     }
 
-    TemporaryFile temporary(TemporaryBeside(out));
+    TemporaryFile temporary(TemporaryBeside(Utf8Path(out)));
     if (temporary.Path().empty()) return Fail(kWriteFailed, "cannot create a file beside '" + out + "'");
     int64_t size = 0;
     try {
@@ -86,11 +82,11 @@ int Build(const std::string& stub, const std::string& out, const std::string& ma
     }
 
     std::error_code error;
-    fs::permissions(temporary.Path(),
+    fs::permissions(Utf8Path(temporary.Path()),
                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                         fs::perms::others_read | fs::perms::others_exec,
                     error);
-    fs::rename(temporary.Path(), out, error);
+    fs::rename(Utf8Path(temporary.Path()), Utf8Path(out), error);
     if (error) return Fail(kWriteFailed, "cannot write '" + out + "': " + error.message());
     temporary.Keep();
     std::cout << "mkpackage: wrote " << out << " (" << size << " bytes, " << manifest.package.documents.size()

@@ -10,6 +10,8 @@
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/HeaderLines.h"
 #include "tools/mkpackage/ManifestValue.h"
+#include "tools/mkpackage/StoredNames.h"
+#include "tools/mkpackage/Utf8Path.h"
 
 namespace ss {
 
@@ -41,14 +43,14 @@ private:
     std::vector<fs::path> made_;
 };
 
-// The relative path of each stored name: "<kind>/<name>", or "<kind> (n)/<name>" for the n-th use.
+// The relative path (UTF-8) of each stored name: "<kind>/<name>", or "<kind> (n)/<name>" for the n-th use.
 class Placement {
 public:
     explicit Placement(std::string kind) : kind_(std::move(kind)) {}
 
     std::string Place(const std::string& name) {
         const int use = ++uses_[Lower(name)];
-        return (use == 1 ? kind_ : kind_ + " (" + std::to_string(use) + ")") + "/" + name;
+        return (use == 1 ? kind_ : kind_ + " (" + std::to_string(use) + ")") + "/" + Utf8OfStoredName(name);
     }
 
 private:
@@ -74,10 +76,10 @@ public:
     }
 
     void Copy(const std::string& relative, const StoredData& data) {
-        const fs::path path = folder_ / fs::path(relative);
+        const fs::path path = folder_ / Utf8Path(relative);
         if (!fs::exists(path.parent_path())) MakeFolder(path.parent_path());
         made_.Add(path);
-        FileStream file(path.string(), FileMode::CreateExclusive);
+        FileStream file(Utf8Of(path), FileMode::CreateExclusive);
         std::vector<uint8_t> buffer(static_cast<size_t>(kPackageCopyChunk));
         stream_.SetPosition(data.offset);
         for (int32_t left = data.size; left > 0;) {
@@ -89,9 +91,9 @@ public:
     }
 
     void Write(const std::string& relative, const std::string& text) {
-        const fs::path path = folder_ / relative;
+        const fs::path path = folder_ / Utf8Path(relative);
         made_.Add(path);
-        FileStream file(path.string(), FileMode::CreateExclusive);
+        FileStream file(Utf8Of(path), FileMode::CreateExclusive);
         file.WriteBuffer(text.data(), static_cast<int32_t>(text.size()));
     }
 

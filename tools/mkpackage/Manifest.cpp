@@ -9,6 +9,8 @@
 
 #include "install/package/PackageNames.h"
 #include "tools/mkpackage/ManifestValue.h"
+#include "tools/mkpackage/StoredNames.h"
+#include "tools/mkpackage/Utf8Path.h"
 
 namespace ss {
 
@@ -97,12 +99,10 @@ public:
             const std::string field(DocumentFieldName(document));
             line_ = manifest_.keyLines.at(field);
             const fs::path path = Resolve(value);
-            std::string& name = header.*DocumentField(document);
-            name = path.filename().string();
-            CheckName(field, name);
+            header.*DocumentField(document) = StoredName(field, path);
             RequireFile(field, path);
             manifest_.documents[document] = path;
-            manifest_.package.documents[document] = PackageContent::File(path.string());
+            manifest_.package.documents[document] = PackageContent::File(Utf8Of(path));
         }
         line_ = 0;
         if (manifest_.package.files.empty()) Fail("no install file: add a line 'File = <path>'");
@@ -123,18 +123,31 @@ private:
     }
 
     fs::path Resolve(const std::string& value) const {
-        const fs::path path(value);
+        const fs::path path = Utf8Path(value);
         return path.is_absolute() ? path : baseDir_ / path;
     }
 
     void RequireFile(const std::string& what, const fs::path& path) const {
         std::error_code error;
-        if (!fs::is_regular_file(path, error)) Fail(what + ": cannot read the file '" + path.string() + "'");
+        if (!fs::is_regular_file(path, error)) Fail(what + ": cannot read the file '" + Utf8Of(path) + "'");
     }
 
     void CheckName(const std::string& what, const std::string& name) const {
         const std::string problem = FileNameProblem(name);
         if (!problem.empty()) Fail(what + ": the name '" + name + "' " + problem);
+    }
+
+    // The base name of a local file as the package stores it.
+    std::string StoredName(const std::string& what, const fs::path& path) const {
+        const std::string name = Utf8Of(path.filename());
+        const std::optional<std::string> stored = StoredNameOf(name);
+        if (!stored) {
+            Fail(what + ": the name '" + name +
+                 "' has characters a setup package cannot hold (it stores names in Windows-1252, the Western "
+                 "European letters)");
+        }
+        CheckName(what, *stored);
+        return *stored;
     }
 
     ManifestText Text(const std::string& key, const std::string& value, bool lengthAllowed) const {
@@ -184,10 +197,9 @@ private:
         const std::string path = Text("File", value, false).text;
         if (path.empty()) Fail("File: a path is needed");
         const fs::path resolved = Resolve(path);
-        const std::string name = resolved.filename().string();
-        CheckName("File '" + path + "'", name);
+        const std::string name = StoredName("File '" + path + "'", resolved);
         RequireFile("File", resolved);
-        manifest_.package.files.push_back({name, PackageContent::File(resolved.string())});
+        manifest_.package.files.push_back({name, PackageContent::File(Utf8Of(resolved))});
         manifest_.files.push_back(resolved);
         manifest_.fileLines.push_back(line_);
     }
@@ -213,10 +225,10 @@ Manifest ParseManifest(std::string_view text, const fs::path& baseDir, const std
 
 Manifest ReadManifest(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw EManifestError("cannot read the manifest '" + path.string() + "'");
+    if (!in) throw EManifestError("cannot read the manifest '" + Utf8Of(path) + "'");
     std::ostringstream text;
     text << in.rdbuf();
-    return ParseManifest(text.str(), path.parent_path(), path.string());
+    return ParseManifest(text.str(), path.parent_path(), Utf8Of(path));
 }
 
 std::string_view ManifestHelp() {

@@ -6,6 +6,7 @@
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/Extraction.h"
 #include "tools/mkpackage/Listing.h"
+#include "tools/mkpackage/Utf8Path.h"
 
 namespace ss::mkpackage {
 
@@ -41,7 +42,7 @@ int Extract(const std::string& setup, const std::string& folder) {
     try {
         FileStream file(setup, FileMode::OpenReadDenyWrite);
         if (const int code = Read(file, contents); code != kDone) return code;
-        ExtractSetup(file, contents, std::filesystem::path(setup).filename().string(), folder);
+        ExtractSetup(file, contents, Utf8Of(Utf8Path(setup).filename()), Utf8Path(folder));
     } catch (const EExtractRefused& e) {
         return Fail(kBadInput, e.Message());
     } catch (const EFOpenError& e) {

@@ -195,7 +195,8 @@ TEST_F(Mkpackage, BadInputExitsWithTwoNamingTheCauseAndLeavesNoOutput) {
         {stub + out + Path("absent.txt"), "cannot read the manifest '" + Path("absent.txt") + "'"},
         {" --stub '" + Path("nostub.exe") + "'" + out + Path("good.txt"),
          "Cannot open file " + Path("nostub.exe")},
-        {out + Path("good.txt"), "usage: mkpackage"},
+        {stub + Path("good.txt"), "usage: mkpackage"},
+        {stub + out + "--arch arm64 " + Path("good.txt"), "--arch takes x64 or x86, not 'arm64'"},
         {stub + out + Path("good.txt") + " --verbose", "unexpected argument '--verbose'"},
     };
     for (const auto& c : cases) {
@@ -214,6 +215,38 @@ TEST_F(Mkpackage, BadInputExitsWithTwoNamingTheCauseAndLeavesNoOutput) {
     EXPECT_EQ(Run(stub + out + Path("missing.txt"), output), 2);
     EXPECT_EQ(ReadFileBytes(Path("out/setup.exe")), before);
     EXPECT_EQ(OutFolder(), std::vector<std::string>{"setup.exe"});
+}
+
+// Without --stub, the stub lies beside mkpackage, as in the kit: Install-x64.exe, or Install-x86.exe with
+// --arch x86; without one there, one line says so.
+TEST_F(Mkpackage, TakesTheKitsStubBesideItself) {
+    fs::create_directories(dir_ / "kit");
+    fs::copy_file(MKPACKAGE_PATH, dir_ / "kit/mkpackage");
+    Write("kit/Install-x86.exe", std::string(200, '8'));
+    Write("good.txt", "File = data.bin\n");
+    const std::string kit = "'" + Path("kit/mkpackage") + "' ";
+    const std::string out = " -o '" + Path("out/setup.exe") + "' ";
+    std::string output;
+    ASSERT_EQ(RunProgram(kit + "--arch x86" + out + Path("good.txt"), output), 0) << output;
+    EXPECT_EQ(Read("out/setup.exe").substr(0, 201), std::string(200, '8') + '\0');
+
+    EXPECT_EQ(RunProgram(kit + out + Path("good.txt"), output), 2);
+    EXPECT_EQ(output,
+              "mkpackage: no stub: give --stub <Install.exe>, or keep Install-x64.exe beside mkpackage as "
+              "the kit has it (there is no " +
+                  Path("kit/Install-x64.exe") + ")\n");
+}
+
+// The package stores names in Windows-1252: a UTF-8 name is stored in it, and a name it cannot hold is
+// refused, naming the file.
+TEST_F(Mkpackage, StoresNamesInWindows1252) {
+    Write("Caf\xC3\xA9 \xE2\x82\xAC.scr", "MZ");
+    Write("\xE6\x97\xA5.dat", "x");
+    const Manifest manifest = Parse("File = Caf\xC3\xA9 \xE2\x82\xAC.scr\n");
+    EXPECT_EQ(manifest.package.files.at(0).name, "Caf\xE9 \x80.scr");
+    EXPECT_EQ(ParseError("File = \xE6\x97\xA5.dat\n"),
+              "m.txt:1: File '\xE6\x97\xA5.dat': the name '\xE6\x97\xA5.dat' has characters a setup package "
+              "cannot hold (it stores names in Windows-1252, the Western European letters)");
 }
 
 TEST_F(Mkpackage, HelpDocumentsEveryHeaderField) {
