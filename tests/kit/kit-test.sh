@@ -34,10 +34,20 @@ example=$(cd "$kit/example" && ls | tr '\n' '|')
 check "example/: $example" [ "$example" = "After.txt|Background.jpg|Before.txt|Demo Saver.ico|Demo Saver.scr|DemoSaver.dat|License.txt|demo.manifest|" ]
 check "saver-source/ builds on its own (CMakeLists.txt, BUILDING.txt, the saver's sources)" \
   test -f "$kit/saver-source/CMakeLists.txt" -a -f "$kit/saver-source/BUILDING.txt" -a -f "$kit/saver-source/examples/saver/SaverMain.cpp"
+check "saver-source/ builds DemoSaver.scr with the cross-compiling line of its BUILDING.txt" bash -c '
+  cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_SYSTEM_NAME=Windows \
+    -DCMAKE_CXX_COMPILER=x86_64-w64-mingw32-g++-posix -DCMAKE_RC_COMPILER=x86_64-w64-mingw32-windres >"$3" 2>&1 &&
+    cmake --build "$2" >>"$3" 2>&1 && [ -f "$2/DemoSaver.scr" ]' _ "$kit/saver-source" "$work/saver-build" \
+  "$work/saver-build.log"
 check "README.txt has CRLF line ends and every manifest key" \
   bash -c '! grep -qv $'"'"'\r$'"'"' "$1" && grep -q "^  BackgroundImageFile " "$1" && grep -q "^  File = <path>" "$1"' _ "$kit/README.txt"
 check "the Linux mkpackage is static and says its version" \
   bash -c 'file "$1" | grep -q "statically linked" && [ "$("$1" --version)" = "mkpackage $2" ]' _ "$kit/mkpackage" "$version"
+for stub in Install-x64.exe Install-x86.exe; do
+  check "$stub's version resource says $version.0 (wrestool)" bash -c 'wrestool -x --raw -t16 "$1" |
+    iconv -f UTF-16LE -t UTF-8 -c | tr -c "[:print:]" "\n" | grep -A2 -x FileVersion | grep -qx "$2.0"' _ \
+    "$kit/$stub" "$version"
+done
 check "mkpackage.exe says its version" \
   bash -c '[ "$("$1" "$2" --version | tr -d "\r")" = "mkpackage $3" ]' _ "$here/scripts/wine-run" "$kit/mkpackage.exe" "$version"
 
@@ -77,6 +87,11 @@ check "exit code 2, the file named, nothing written" \
   bash -c '[ "$1" -eq 2 ] && grep -qF "File '"'"'日本.dat'"'"'" <<<"$2" && [ ! -e "$3" ]' _ "$status" "$output" "$work/bad.exe"
 
 echo "== the setup program under Wine, through every page of the wizard"
+# Setup and the UI driver are ANSI programs: they start from a folder the ANSI code page can name.
+downloads="$work/Downloads of Ann"
+mkdir -p "$downloads"
+cp "$setup" "$downloads/"
+setup=$downloads/$(basename "$setup")
 title="Demo Saver"
 wine "$win64/tests/driver/uidriver.exe" "start \"$(ss_winpath "$setup")\"" "wait Information" \
   "expect This will install $title. Do you wish to continue?" "click Yes" "wait Setup - $title" \
