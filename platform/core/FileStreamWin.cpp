@@ -6,30 +6,20 @@
 #include "platform/core/FilePathEncoding.h"
 #include "platform/core/Format.h"
 #include "platform/core/Stream.h"
-#include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 
 namespace ss {
 
+detail::PathOpener detail::g_pathOpener = nullptr;
+
 namespace {
 
-FilePathEncoding g_pathEncoding = FilePathEncoding::Ansi;
-
-// CreateFileA for an ANSI path; CreateFileW for a UTF-8 one (none at all when it is not UTF-8).
 HANDLE OpenPath(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    if (g_pathEncoding == FilePathEncoding::Ansi) {
-        return CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-    }
-    const std::optional<std::wstring> wide = WideFromUtf8(path);
-    if (!wide) return INVALID_HANDLE_VALUE;
-    return CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (detail::g_pathOpener) return detail::g_pathOpener(path, access, share, disposition);
+    return CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 } // namespace
-
-void SetFilePathEncoding(FilePathEncoding encoding) {
-    g_pathEncoding = encoding;
-}
 
 struct FileStream::Handle {
     UniqueFile file;

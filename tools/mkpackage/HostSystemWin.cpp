@@ -29,7 +29,7 @@ void RestoreConsoleCodePage() {
 std::vector<std::string> StartUp(int, char**) {
     g_consoleCodePage = GetConsoleOutputCP();
     if (g_consoleCodePage != 0 && SetConsoleOutputCP(CP_UTF8)) std::atexit(RestoreConsoleCodePage);
-    SetFilePathEncoding(FilePathEncoding::Utf8);
+    UseUtf8FilePaths();
 
     int count = 0;
     const LocalMemory<LPWSTR> argv(CommandLineToArgvW(GetCommandLineW(), &count));
