@@ -1,6 +1,20 @@
 # Shared settings and helpers for both builds.
 set(SS_ROOT ${CMAKE_SOURCE_DIR})
 
+# The project's version, one line "major.minor.patch" in VERSION: mkpackage --version, the setup
+# program's version resource and the kit's name all come from it (ss_version offers Version.h).
+file(STRINGS ${SS_ROOT}/VERSION SS_VERSION LIMIT_COUNT 1)
+set_property(DIRECTORY ${SS_ROOT} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${SS_ROOT}/VERSION)
+if(NOT SS_VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$")
+  message(FATAL_ERROR "VERSION: '${SS_VERSION}' is not major.minor.patch")
+endif()
+set(SS_VERSION_MAJOR ${CMAKE_MATCH_1})
+set(SS_VERSION_MINOR ${CMAKE_MATCH_2})
+set(SS_VERSION_PATCH ${CMAKE_MATCH_3})
+configure_file(${SS_ROOT}/cmake/Version.h.in ${CMAKE_BINARY_DIR}/generated/version/Version.h @ONLY)
+add_library(ss_version INTERFACE)
+target_include_directories(ss_version INTERFACE ${CMAKE_BINARY_DIR}/generated/version)
+
 if(WIN32)
   set(SS_WINDOWS ON)
   add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 STRICT)

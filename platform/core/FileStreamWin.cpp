@@ -3,11 +3,23 @@
 #include <windows.h>
 
 #include "platform/core/Exception.h"
+#include "platform/core/FilePathEncoding.h"
 #include "platform/core/Format.h"
 #include "platform/core/Stream.h"
 #include "platform/system/Handles.h"
 
 namespace ss {
+
+detail::PathOpener detail::g_pathOpener = nullptr;
+
+namespace {
+
+HANDLE OpenPath(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
+    if (detail::g_pathOpener) return detail::g_pathOpener(path, access, share, disposition);
+    return CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace
 
 struct FileStream::Handle {
     UniqueFile file;
@@ -17,16 +29,13 @@ FileStream::FileStream(const std::string& path, FileMode mode)
     : path_(path), handle_(std::make_unique<Handle>()) {
     switch (mode) {
     case FileMode::OpenReadShareAll:
-        handle_->file.reset(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        handle_->file.reset(OpenPath(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING));
         break;
     case FileMode::OpenReadDenyWrite:
-        handle_->file.reset(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+        handle_->file.reset(OpenPath(path, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING));
         break;
     case FileMode::CreateExclusive:
-        handle_->file.reset(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+        handle_->file.reset(OpenPath(path, GENERIC_READ | GENERIC_WRITE, 0, CREATE_ALWAYS));
         break;
     }
     if (!handle_->file) {

@@ -1,7 +1,5 @@
 // mkpackage's build: the manifest read and checked, the stub copied and the package appended, written to a
 // temporary file beside the output and renamed into place only when it is whole and sound.
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 
@@ -9,6 +7,7 @@
 #include "install/package/PackageValidator.h"
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/Commands.h"
+#include "tools/mkpackage/HostSystem.h"
 #include "tools/mkpackage/ManifestChecks.h"
 #include "tools/mkpackage/ManifestIdentity.h"
 #include "tools/mkpackage/OutputTarget.h"
@@ -33,12 +32,8 @@ std::vector<std::string> Inputs(const std::string& stub, const std::string& mani
 
 // A new empty file beside `out`, so that the final rename stays on one file system.
 std::string TemporaryBeside(const fs::path& out) {
-    std::string pattern =
-        Utf8OfPath(out.parent_path() / PathFromUtf8("." + Utf8OfPath(out.filename()) + ".XXXXXX"));
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) return {};
-    ::close(fd);
-    return pattern;
+    return CreateUniqueFile(Utf8OfPath(out.parent_path()), "." + Utf8OfPath(out.filename()) + ".")
+        .value_or("");
 }
 
 // Removes the temporary file unless it was renamed into place.
@@ -47,7 +42,7 @@ public:
     explicit TemporaryFile(std::string path) : path_(std::move(path)) {}
     ~TemporaryFile() {
         std::error_code ignored;
-        if (!path_.empty()) fs::remove(path_, ignored);
+        if (!path_.empty()) fs::remove(PathFromUtf8(path_), ignored);
     }
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -120,11 +115,11 @@ int Build(const std::string& stub, const std::string& out, const std::string& ma
     }
 
     std::error_code error;
-    fs::permissions(temporary.Path(),
+    fs::permissions(PathFromUtf8(temporary.Path()),
                     fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                         fs::perms::others_read | fs::perms::others_exec,
                     error);
-    fs::rename(temporary.Path(), PathFromUtf8(out), error);
+    fs::rename(PathFromUtf8(temporary.Path()), PathFromUtf8(out), error);
     if (error) return Fail(kFileError, "cannot write '" + out + "': " + error.message());
     temporary.Keep();
     std::cout << "mkpackage: wrote " << PrintableText(out) << " (" << size << " bytes, "

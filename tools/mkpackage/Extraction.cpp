@@ -38,7 +38,7 @@ private:
     std::vector<fs::path> made_;
 };
 
-// The relative path of each stored name: "<kind>/<name>", or "<kind> (n)/<name>" for the n-th use.
+// The relative path (UTF-8) of each stored name: "<kind>/<name>", or "<kind> (n)/<name>" for the n-th use.
 class Placement {
 public:
     explicit Placement(std::string kind) : kind_(std::move(kind)) {}
@@ -87,7 +87,7 @@ public:
     }
 
     void Write(const std::string& relative, const std::string& text) {
-        const fs::path path = folder_ / relative;
+        const fs::path path = folder_ / PathFromUtf8(relative);
         made_.Add(path);
         FileStream file(Utf8OfPath(path), FileMode::CreateExclusive);
         WriteTo(file, text.data(), static_cast<int32_t>(text.size()));

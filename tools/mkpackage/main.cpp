@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "Version.h"
 #include "tools/mkpackage/Commands.h"
+#include "tools/mkpackage/HostSystem.h"
+#include "tools/mkpackage/KitStub.h"
 #include "tools/mkpackage/Manifest.h"
 
 namespace {
 
-const char* const kUsage = "usage: mkpackage --stub <Install.exe> -o <setup.exe> [--strict] <manifest>\n"
-                           "       mkpackage --list <setup.exe>\n"
-                           "       mkpackage --extract <setup.exe> <empty folder>\n"
-                           "       mkpackage --help\n";
+const char* const kUsage =
+    "usage: mkpackage [--stub <Install.exe> | --arch x64|x86] -o <setup.exe> [--strict] <manifest>\n"
+    "       mkpackage --list <setup.exe>\n"
+    "       mkpackage --extract <setup.exe> <empty folder>\n"
+    "       mkpackage --help | --version\n";
 
 const char* const kHelp =
     "\n--stub ... -o ...  writes <setup.exe>: a copy of <Install.exe> with the installer package described\n"
@@ -23,6 +27,8 @@ const char* const kHelp =
     "                   Likely mistakes that Install.exe would still accept are printed as\n"
     "                   'manifest:line: warning: ...'; with --strict they are errors and nothing is\n"
     "                   written (the checks are listed below the keys).\n"
+    "                   Without --stub, the stub is the kit's, beside mkpackage: Install-x64.exe, or with\n"
+    "                   --arch x86 Install-x86.exe (the 32-bit one).\n"
     "--list             prints what <setup.exe> holds: the stub's size and kind (PE32 i386, PE32+ x86-64),\n"
     "                   where the package lies, whether the file is signed, every header field as a\n"
     "                   manifest line, each document and install file with its size, and the identity\n"
@@ -51,12 +57,13 @@ int Usage(const std::string& problem) {
     return ss::mkpackage::kUsage;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
     if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << kUsage << kHelp << ss::ManifestHelp();
+        return ss::mkpackage::kDone;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::cout << "mkpackage " << SS_VERSION_TEXT << "\n";
         return ss::mkpackage::kDone;
     }
     if (!args.empty() && args[0] == "--list") {
@@ -68,12 +75,12 @@ int main(int argc, char** argv) {
         return ss::mkpackage::Extract(args[1], args[2]);
     }
 
-    std::string stub, out, manifest;
+    std::string stub, out, manifest, arch = "x64";
     bool strict = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if ((arg == "--stub" || arg == "-o") && i + 1 < args.size()) {
-            (arg == "--stub" ? stub : out) = args[++i];
+        if ((arg == "--stub" || arg == "-o" || arg == "--arch") && i + 1 < args.size()) {
+            (arg == "--stub" ? stub : arg == "-o" ? out : arch) = args[++i];
         } else if (arg == "--strict") {
             strict = true;
         } else if (!arg.starts_with("-") && manifest.empty()) {
@@ -82,9 +89,27 @@ int main(int argc, char** argv) {
             return Usage("unexpected argument '" + arg + "'");
         }
     }
-    if (stub.empty() || out.empty() || manifest.empty()) {
+    if (out.empty() || manifest.empty()) {
         std::cerr << kUsage;
         return ss::mkpackage::kUsage;
     }
+    const std::optional<std::string> kitStub = ss::mkpackage::KitStubName(arch);
+    if (!kitStub) return Usage("--arch takes x64 or x86, not '" + arch + "'");
+    if (stub.empty()) {
+        std::string missing;
+        const std::optional<std::string> found = ss::mkpackage::FindKitStub(*kitStub, missing);
+        if (!found) {
+            return ss::mkpackage::Fail(ss::mkpackage::kUsage,
+                                       "no stub: give --stub <Install.exe>, or keep " + *kitStub +
+                                           " beside mkpackage as the kit has it (" + missing + ")");
+        }
+        stub = *found;
+    }
     return ss::mkpackage::Build(stub, out, manifest, strict);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return Run(ss::mkpackage::StartUp(argc, argv));
 }

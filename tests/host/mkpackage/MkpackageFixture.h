@@ -71,7 +71,12 @@ protected:
     // Runs mkpackage after the shell commands `before`; returns the exit code and fills `output` with
     // stdout and stderr.
     int Run(const std::string& args, std::string& output, const std::string& before = "") const {
-        const std::string command = before + std::string("'") + MKPACKAGE_PATH + "' " + args + " 2>&1";
+        return RunProgram(before + std::string("'") + MKPACKAGE_PATH + "' " + args, output);
+    }
+
+    // Runs a command line; the same for any command.
+    int RunProgram(const std::string& commandLine, std::string& output) const {
+        const std::string command = commandLine + " 2>&1";
         FILE* pipe = ::popen(command.c_str(), "r");
         output.clear();
         char buffer[4096];

@@ -201,7 +201,7 @@ TEST_F(Mkpackage, FailuresExitByTheRuleNamingTheCauseAndLeaveNoOutput) {
         int code;
         std::string mentions;
     } cases[] = {
-        {out + Path("good.txt"), 1, "usage: mkpackage"},
+        {stub + Path("good.txt"), 1, "usage: mkpackage"},
         {stub + out + Path("good.txt") + " --verbose", 1, "unexpected argument '--verbose'"},
         {stub + out + Path("badkey.txt"), 2, "badkey.txt:2: unknown key 'Colour'"},
         {stub + out + Path("missing.txt"), 3, "nothere.txt"},
@@ -210,6 +210,7 @@ TEST_F(Mkpackage, FailuresExitByTheRuleNamingTheCauseAndLeaveNoOutput) {
          "mkpackage: the manifest '" + Path("docs") + "' is a folder: name the manifest file in it\n"},
         {" --stub '" + Path("nostub.exe") + "'" + out + Path("good.txt"), 3,
          "Cannot open file " + Path("nostub.exe")},
+        {stub + out + "--arch arm64 " + Path("good.txt"), 1, "--arch takes x64 or x86, not 'arm64'"},
     };
     for (const auto& c : cases) {
         std::string output;
@@ -305,6 +306,40 @@ TEST_F(Mkpackage, AStubThatIsNotInstallExeIsRefusedInOneLine) {
             Run("--stub " + Arg("ours.exe") + " -o " + Arg("out/ours.exe") + " " + Arg("m.txt"), output), 0)
             << output;
     }
+}
+
+// Without --stub, the stub lies beside mkpackage, as in the kit: Install-x64.exe, or Install-x86.exe with
+// --arch x86; without one there, one line says so.
+TEST_F(Mkpackage, TakesTheKitsStubBesideItself) {
+    fs::create_directories(dir_ / "kit");
+    fs::copy_file(MKPACKAGE_PATH, dir_ / "kit/mkpackage");
+    const std::vector<uint8_t> x86 = test::TestStub(test::PeKind::Pe32);
+    Write("kit/Install-x86.exe", x86);
+    Write("good.txt", "File = data.bin\n");
+    const std::string kit = "'" + Path("kit/mkpackage") + "' ";
+    const std::string out = " -o '" + Path("out/setup.exe") + "' ";
+    std::string output;
+    ASSERT_EQ(RunProgram(kit + "--arch x86" + out + Path("good.txt"), output), 0) << output;
+    EXPECT_EQ(Read("out/setup.exe").substr(0, x86.size()), std::string(x86.begin(), x86.end()));
+
+    EXPECT_EQ(RunProgram(kit + out + Path("good.txt"), output), 1);
+    EXPECT_EQ(output,
+              "mkpackage: no stub: give --stub <Install.exe>, or keep Install-x64.exe beside mkpackage as "
+              "the kit has it (there is no " +
+                  Path("kit/Install-x64.exe") + ")\n");
+}
+
+// The package stores names in Windows-1252: a UTF-8 name is stored in it, and a name it cannot hold is
+// refused, naming the file.
+TEST_F(Mkpackage, StoresNamesInWindows1252) {
+    Write("Caf\xC3\xA9 \xE2\x82\xAC.scr", "MZ");
+    Write("\xE6\x97\xA5.dat", "x");
+    const Manifest manifest = Parse("File = Caf\xC3\xA9 \xE2\x82\xAC.scr\n");
+    EXPECT_EQ(manifest.package.files.at(0).name, "Caf\xE9 \x80.scr");
+    EXPECT_EQ(
+        ParseError("File = \xE6\x97\xA5.dat\n"),
+        "m.txt:1: File '\xE6\x97\xA5.dat': the character U+65E5 cannot be stored: a setup package holds "
+        "Windows-1252 texts");
 }
 
 TEST_F(Mkpackage, HelpDocumentsEveryHeaderField) {

@@ -248,3 +248,16 @@ TEST_F(SetupReading, ExtractRefusesAFolderInUseAndTakesBackAFailedWrite) {
     EXPECT_TRUE(Entries("empty").empty());
     EXPECT_FALSE(std::filesystem::exists(dir_ / "new"));
 }
+
+// Stored names are Windows-1252; extracted, they are files with the same letters in UTF-8, and built again
+// they are stored as they were.
+TEST_F(SetupReading, ExtractsWindows1252NamesAsUtf8FilesAndStoresThemAgain) {
+    PackageDescription d;
+    d.header.Title = "Caf\xE9";
+    d.files = {{"Caf\xE9.scr", PackageContent::Bytes("MZ")}, {"\x80 \x81.dat", PackageContent::Bytes("x")}};
+    Write("cafe.exe", BuildSetup(TestStub(PeKind::Pe32Plus), d));
+    const std::string output = RoundTrip("cafe.exe", "x-cafe", "stub.exe", "same-cafe.exe");
+    EXPECT_EQ(Entries("x-cafe/files"),
+              (std::vector<std::string>{"Caf\xC3\xA9.scr", "\xE2\x82\xAC \xC2\x81.dat"}));
+    EXPECT_EQ(Read("same-cafe.exe"), Read("cafe.exe")) << output;
+}
