@@ -15,6 +15,10 @@ name=screensaver-setup-$version
 
 # Keys added to the example's manifest for this run, one a line.
 extra_keys=(
+  "SetupProductName = Demo Saver Deluxe"
+  "SetupDescription = Demo Saver Deluxe Setup"
+  "SetupCopyright = (c) 2026 The Demo Saver authors"
+  "SetupFileName = DemoSaverSetup.exe"
 )
 
 check() { # check <what> <command...>: runs the command, says ok or stops the test
@@ -66,9 +70,19 @@ seconds=$(echo "$(date +%s.%N) - $start" | bc)
 echo "$output" | sed 's/^/  /'
 check "it names the output as given, letters beyond ASCII included" \
   grep -qF "mkpackage: wrote $(ss_winpath "$setup") (" <<<"$output"
-check "the setup program is the kit's 64-bit stub with the package appended" \
-  cmp -s -n "$(stat -c %s "$kit/Install-x64.exe")" "$kit/Install-x64.exe" "$setup"
+check "the setup program is the kit's 64-bit stub, with the author's identity, and the package" bash -c '
+  listing=$("$1" --list "$2") && grep -q "^stub .*PE32+ x86-64" <<<"$listing" &&
+    grep -qx "identity (written by mkpackage)" <<<"$listing"' _ "$host_mkpackage" "$setup"
 printf '  mkpackage.exe took %.2f s under Wine\n' "$seconds"
+check "the author's name, version and company in its version resource (wrestool)" bash -c '
+  strings=$(wrestool -x --raw -t16 "$1" | iconv -f UTF-16LE -t UTF-8 -c | tr -c "[:print:]" "\n")
+  for pair in "ProductName|Demo Saver Deluxe" "FileVersion|1.2" "CompanyName|The Demo Saver authors" \
+    "OriginalFilename|DemoSaverSetup.exe"; do
+    grep -A2 -x "${pair%%|*}" <<<"$strings" | grep -qx "${pair#*|}" || exit 1
+  done' _ "$setup"
+check "the author's icon as the program's icon (wrestool)" bash -c '
+  [ "$(wrestool -l -t14 "$1" | wc -l)" -eq 1 ] && [ "$(wrestool -l -t3 "$1" | wc -l)" -eq "$2" ]' _ "$setup" \
+  "$(icotool -l "$kit/example/Demo Saver.ico" | wc -l)"
 
 echo "== the same manifest through the host's mkpackage and the kit's Linux mkpackage"
 "$host_mkpackage" --stub "$kit/Install-x64.exe" -o "$work/host.exe" "$manifest" >/dev/null
