@@ -309,13 +309,13 @@ private:
     std::vector<AccessiblePart> lastParts_;
 };
 
-AccessibleServer::AccessibleServer() noexcept = default;
+AccessibleSource::AccessibleSource() noexcept = default;
 
-AccessibleServer::~AccessibleServer() {
-    Disconnect();
+AccessibleSource::~AccessibleSource() {
+    DisconnectAccessible();
 }
 
-LRESULT AccessibleServer::Answer(HWND window, AccessibleSource& source, WPARAM wParam, LPARAM lParam) {
+LRESULT AccessibleSource::ServeAccessible(HWND window, WPARAM wParam, LPARAM lParam) {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
     const Oleacc& oleacc = OleaccFunctions();
     if (!oleacc.Loaded()) return 0;
@@ -324,13 +324,13 @@ LRESULT AccessibleServer::Answer(HWND window, AccessibleSource& source, WPARAM w
         if (FAILED(oleacc.createStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                                     reinterpret_cast<void**>(standard.GetAddressOf()))))
             return 0;
-        object_ = WindowAccessible::Make(window, source, std::move(standard));
+        object_ = WindowAccessible::Make(window, *this, std::move(standard));
     }
     const LRESULT result = oleacc.lresultFromObject(__uuidof(IAccessible), wParam, object_.Get());
     return result > 0 ? result : 0;
 }
 
-void AccessibleServer::Disconnect() noexcept {
+void AccessibleSource::DisconnectAccessible() noexcept {
     if (object_) object_->Disconnect();
     object_.Reset();
 }

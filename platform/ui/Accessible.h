@@ -24,8 +24,14 @@ struct AccessiblePart {
     LONG role;
 };
 
+class WindowAccessible;
+
 // What a window says of itself where the system's object would say otherwise; empty means "as the system
 // says". Parts come in reading order: top to bottom, then left to right.
+//
+// It serves the object: made on the first request, and cut off when the window goes or this source does,
+// whichever is first (a source is destroyed before the window of the object it is part of). A screen
+// reader that still holds the object then gets CO_E_OBJNOTCONNECTED, never a call into what is gone.
 class AccessibleSource {
 public:
     virtual std::optional<LONG> AccessibleRole() { return std::nullopt; }
@@ -34,25 +40,15 @@ public:
     virtual std::optional<LONG> AccessibleState() { return std::nullopt; }
     virtual std::vector<AccessiblePart> AccessibleParts() { return {}; }
 
-protected:
-    ~AccessibleSource() = default;
-};
-
-class WindowAccessible;
-
-// Serves one window's object. It is made on the first request and cut off from the window when the
-// window goes: a screen reader that still holds it then gets CO_E_OBJNOTCONNECTED, never a call into a
-// window that is gone.
-class AccessibleServer {
-public:
-    AccessibleServer() noexcept;
-    ~AccessibleServer();
-    AccessibleServer(const AccessibleServer&) = delete;
-    AccessibleServer& operator=(const AccessibleServer&) = delete;
-
     // The answer to WM_GETOBJECT for OBJID_CLIENT; 0 (the system's object) for anything else.
-    LRESULT Answer(HWND window, AccessibleSource& source, WPARAM wParam, LPARAM lParam);
-    void Disconnect() noexcept;
+    LRESULT ServeAccessible(HWND window, WPARAM wParam, LPARAM lParam);
+    void DisconnectAccessible() noexcept;
+
+protected:
+    AccessibleSource() noexcept;
+    ~AccessibleSource();
+    AccessibleSource(const AccessibleSource&) = delete;
+    AccessibleSource& operator=(const AccessibleSource&) = delete;
 
 private:
     ComPtr<WindowAccessible> object_;

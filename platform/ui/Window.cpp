@@ -100,7 +100,7 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
     if (message == WM_GETOBJECT)
         if (AccessibleSource* source = self->Accessible())
-            if (const LRESULT answer = self->accessible_.Answer(hwnd, *source, wParam, lParam)) return answer;
+            if (const LRESULT answer = source->ServeAccessible(hwnd, wParam, lParam)) return answer;
     LRESULT result = 0;
     try {
         result = self->HandleMessage(message, wParam, lParam);
@@ -108,7 +108,7 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
         Application::HandleException(std::current_exception());
     }
     if (message == WM_NCDESTROY) {
-        self->accessible_.Disconnect();
+        if (AccessibleSource* source = self->Accessible()) source->DisconnectAccessible();
         SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
     }

@@ -46,7 +46,6 @@ private:
 
     HWND hwnd_ = nullptr;
     WNDPROC baseProc_ = DefWindowProcA;
-    AccessibleServer accessible_;
 };
 
 } // namespace ss::ui
