@@ -1,5 +1,6 @@
 #include "platform/jpeg/JpegDecoder.h"
 
+#include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE
 #include <string>
 
@@ -14,18 +15,28 @@ namespace {
 // A decoded picture must fit comfortably in a 32-bit process.
 constexpr uint64_t kMaxPixelBytes = uint64_t{256} << 20;
 
-// libjpeg's default error handler ends the process; this one jumps back to the decoder instead.
-// The jump is GCC's own: it restores the decoder's frame directly. The C library's longjmp on 64-bit
-// Windows unwinds frame by frame with the system unwinder, which needs unwind tables that libjpeg's
-// frames do not carry, and so lost its way (a stack overflow, the process gone) on errors raised deep in
-// libjpeg, such as a picture of zero width.
+// libjpeg's default error handler ends the process; this one jumps back to the decoder instead. The jump
+// must restore the decoder's frame directly. The C library's longjmp on 64-bit Windows unwinds frame by
+// frame with the system unwinder instead, which needs unwind tables that libjpeg's frames do not carry,
+// and so lost its way (a stack overflow, the process gone) on errors raised deep in libjpeg, such as a
+// picture of zero width: there GCC's own jump serves. Elsewhere the C library's jump is the direct one.
+#ifdef _WIN64
+using JumpBuffer = void* [5];
+#define SS_JPEG_SETJMP(buffer) __builtin_setjmp(buffer)
+#define SS_JPEG_LONGJMP(buffer) __builtin_longjmp(buffer, 1)
+#else
+using JumpBuffer = std::jmp_buf;
+#define SS_JPEG_SETJMP(buffer) setjmp(buffer)
+#define SS_JPEG_LONGJMP(buffer) std::longjmp(buffer, 1)
+#endif
+
 struct ErrorManager {
     jpeg_error_mgr pub;
-    void* jump[5]; // what __builtin_setjmp keeps
+    JumpBuffer jump;
 };
 
 [[noreturn]] void ErrorExit(j_common_ptr info) {
-    __builtin_longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+    SS_JPEG_LONGJMP(reinterpret_cast<ErrorManager*>(info->err)->jump);
 }
 
 void IgnoreMessage(j_common_ptr) {}
@@ -34,7 +45,7 @@ void IgnoreMessage(j_common_ptr) {}
 // setjmp and any longjmp, and nothing local to this function is changed after the setjmp.
 int Decode(jpeg_decompress_struct& info, ErrorManager& errors, const uint8_t* data, size_t size,
            Pixels24& out) {
-    if (__builtin_setjmp(errors.jump)) return errors.pub.msg_code;
+    if (SS_JPEG_SETJMP(errors.jump)) return errors.pub.msg_code;
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
     jpeg_read_header(&info, TRUE);
