@@ -152,32 +152,16 @@ public:
                                 [&](VARIANT c) { return standard_->get_accDescription(c, text); });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        if (!role) return E_POINTER;
-        if (const AccessiblePart* part = PartOf(child)) {
-            *role = ChildVariant(part->role);
-            return S_OK;
-        }
-        if (IsSelf(child))
-            if (const std::optional<LONG> own = source_->AccessibleRole()) {
-                *role = ChildVariant(*own);
-                return S_OK;
-            }
-        return Standard(child, [&](VARIANT c) { return standard_->get_accRole(c, role); });
+        return AnswerNumber(
+            child, role, [&] { return source_->AccessibleRole(); },
+            [](const AccessiblePart& part) { return part.role; },
+            [&](VARIANT c) { return standard_->get_accRole(c, role); });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        if (!state) return E_POINTER;
-        if (PartOf(child)) {
-            *state = ChildVariant(STATE_SYSTEM_READONLY);
-            return S_OK;
-        }
-        if (IsSelf(child))
-            if (const std::optional<LONG> own = source_->AccessibleState()) {
-                *state = ChildVariant(*own);
-                return S_OK;
-            }
-        return Standard(child, [&](VARIANT c) { return standard_->get_accState(c, state); });
+        return AnswerNumber(
+            child, state, [&] { return source_->AccessibleState(); },
+            [](const AccessiblePart&) { return LONG{STATE_SYSTEM_READONLY}; },
+            [&](VARIANT c) { return standard_->get_accState(c, state); });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         return ForSelfOrWindows(child, help, [&](VARIANT c) { return standard_->get_accHelp(c, help); });
@@ -281,6 +265,23 @@ private:
         if (!out) return E_POINTER;
         *out = nullptr;
         if (PartOf(child)) return S_FALSE;
+        return Standard(child, call);
+    }
+
+    // A number (role, state): the part's, the window's own, or the system's.
+    template <class Own, class OfPart, class Call>
+    HRESULT AnswerNumber(VARIANT child, VARIANT* out, Own own, OfPart ofPart, Call call) {
+        if (!source_) return CO_E_OBJNOTCONNECTED;
+        if (!out) return E_POINTER;
+        if (const AccessiblePart* part = PartOf(child)) {
+            *out = ChildVariant(ofPart(*part));
+            return S_OK;
+        }
+        if (IsSelf(child))
+            if (const std::optional<LONG> number = own()) {
+                *out = ChildVariant(*number);
+                return S_OK;
+            }
         return Standard(child, call);
     }
 

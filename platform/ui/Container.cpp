@@ -104,6 +104,8 @@ std::vector<AccessiblePart> Container::AccessibleParts() {
 }
 
 void Container::AnnounceTextChange(const GraphicControl& child) {
+    // Finding the element's number costs a walk over the texts; nobody listening, nobody is told.
+    if (!Handle() || !IsWinEventHookInstalled(EVENT_OBJECT_NAMECHANGE)) return;
     const std::vector<AccessiblePart> parts = AccessibleParts();
     const auto found = std::ranges::find(parts, &child, &AccessiblePart::owner);
     if (found != parts.end())
