@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "install/package/PackageDocuments.h"
 #include "platform/ui/WideText.h"
 #include "platform/ui/Application.h"
 #include "resources/FormBK.h"
@@ -73,7 +74,7 @@ void TFormBK::LoadBackgroundPicture() {
     BackBitmap.reset();
     if (!InstallData.HasBackgroundImage) return;
     auto picture = std::make_unique<JpegImage>();
-    picture->LoadFromFile(DocumentDir + "\\" + InstallData.BackgroundImageFile);
+    picture->LoadFromFile(DocumentPath(DocumentDir, InstallData, Document::Picture));
     BackBitmap = std::move(picture);
 }
 

@@ -33,11 +33,12 @@ public:
     // the one this window's frame follows. Both outlive this window's showing.
     void AttachWizard(ui::Form& wizard, theme::ThemeEngine& engine);
 
-    ui::Label& LabelCopyright2;
-    ui::Label& LabelTitle2;
-    ui::Label& LabelTitle1;
-    ui::Label& LabelCopyright1;
-    theme::ThemeForm& TeThemeForm1;
+    // The form's own names; each "2" label is the shadow drawn under its "1" label.
+    ui::Label& LabelCopyright2;     // the copyright line's shadow, bottom right
+    ui::Label& LabelTitle2;         // the title's shadow, top left
+    ui::Label& LabelTitle1;         // the title
+    ui::Label& LabelCopyright1;     // the copyright line
+    theme::ThemeForm& TeThemeForm1; // the frame, following the wizard's theme
 
     // The decoded background picture, or null.
     JpegImage* Picture() const noexcept { return BackBitmap.get(); }

@@ -1,6 +1,7 @@
 #pragma once
 // TBackground: paints a solid colour, a linear gradient or a picture file onto a canvas, over an
 // area from the canvas origin whose size is fixed when the painter is made.
+// Install.exe paints only the gradient: the solid and picture styles have no caller there.
 #include <windows.h>
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "globe/UnitGlobe.h"
+#include "platform/core/Format.h"
 #include "platform/system/Handles.h"
 
 namespace ss {
@@ -51,6 +52,15 @@ std::string GetSystemDir() {
     PathBuffer buffer{};
     const UINT length = GetSystemDirectoryA(buffer.data(), buffer.size());
     return WithoutTrailingBackslash(buffer, length);
+}
+
+const std::string& RequireFolder(const std::string& Folder, const std::string& What) {
+    if (Folder.empty()) throw EFolderNotFound(What);
+    return Folder;
+}
+
+std::string ScreensaverPath(const std::string& SystemDir, const std::string& Title) {
+    return FormatStr("%s\\%s.scr", {SystemDir, Title});
 }
 
 } // namespace ss

@@ -7,20 +7,15 @@
 #include "globe/UnitGlobe.h"
 #include "platform/core/Exception.h"
 #include "platform/system/Handles.h"
+#include "platform/system/LastErrorText.h"
 
 namespace ss {
 
 namespace {
 
-// The system's text for a failure code without its closing blanks and full stop, or "OLE error <code>".
+// The system's text for a failure code, or "OLE error <code>".
 std::string OleErrorMessage(HRESULT code) {
-    char* raw = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-        static_cast<DWORD>(code), 0, reinterpret_cast<char*>(&raw), 0, nullptr);
-    const LocalMemory<char> owned(raw);
-    std::string text = owned && length != 0 ? std::string(raw, length) : std::string();
-    text.erase(text.find_last_not_of(" \t\r\n.") + 1);
+    const std::string text = LastErrorText(static_cast<DWORD>(code));
     if (!text.empty()) return text;
     char fallback[32];
     std::snprintf(fallback, sizeof fallback, "OLE error %.8X", static_cast<unsigned>(code));

@@ -32,7 +32,7 @@ void RegisterUninstall(const std::string& Title, const std::string& SystemDir) {
                         nullptr, &opened, nullptr) != ERROR_SUCCESS)
         return; // no rights to the machine's list: the setup goes on without an entry
     const UniqueKey key(opened);
-    const std::string program = FormatStr("%s\\%s.scr", {SystemDir, Title});
+    const std::string program = ScreensaverPath(SystemDir, Title);
     WriteString(key.get(), "DisplayIcon", program);
     WriteString(key.get(), "DisplayName", Title);
     // Quoted, so that a blank in the path cannot make another program the uninstaller.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/Exception.h"
+
 namespace ss::theme {
 struct ThemeClass;
 }
@@ -24,11 +26,28 @@ std::string GetProgramsDir();
 std::string GetTempDir();
 std::string GetSystemDir();
 
+// A folder that a step needs and the system cannot name: every path built on it would name the root of
+// the current drive. "The <what> folder cannot be found".
+class EFolderNotFound : public Exception {
+public:
+    explicit EFolderNotFound(const std::string& what)
+        : Exception("The " + what + " folder cannot be found") {}
+};
+
+// `Folder` as a query gave it, or EFolderNotFound naming `What` when the query failed (empty).
+const std::string& RequireFolder(const std::string& Folder, const std::string& What);
+
+// The installed screensaver: SystemDir\Title.scr. The installation run copies it there; the uninstall
+// entry and the hand-over to the Display control panel name it.
+std::string ScreensaverPath(const std::string& SystemDir, const std::string& Title);
+
 // True when at least one directory entry (directories included) matches Path, which may hold * and ?.
+// Only the background painter's picture style calls it, which Install.exe never uses.
 bool FileFound(const std::string& Path);
 
 // Where a picture is drawn inside an area: scaled with its proportions to the area's width, shrunk to
 // the area's height when too tall, and centred. A size of zero or less gives an empty rectangle.
+// Only the background painter's picture style calls it, which Install.exe never uses.
 TRect FitRect(std::int32_t PictureWidth, std::int32_t PictureHeight, std::int32_t AreaWidth,
               std::int32_t AreaHeight);
 
@@ -42,13 +61,14 @@ bool CreateLinkWithIcon(const std::string& Target, const std::string& Arguments,
 bool CreateUrlLink(const std::string& Url, const std::string& LinkFile, const std::string& Description);
 
 // Writes the entry of Title in the list of installed programs (HKEY_LOCAL_MACHINE), pointing at
-// SystemDir\Title.scr. A key that cannot be opened leaves the registry alone, silently; a value that
-// cannot be written raises "Failed to set data for '<name>'".
+// ScreensaverPath(SystemDir, Title). A key that cannot be opened leaves the registry alone, silently; a value
+// that cannot be written raises "Failed to set data for '<name>'".
 void RegisterUninstall(const std::string& Title, const std::string& SystemDir);
 
-// Hands a screensaver file to the Display control panel (rundll32.exe from the system directory,
-// desk.cpl,InstallScreenSaver <short path>), without waiting for it.
-void InstallScreenSaver(const std::string& Path);
+// Hands a screensaver file to the Display control panel (rundll32.exe from SystemDir,
+// desk.cpl,InstallScreenSaver <short path>), without waiting for it. Nothing is reported: without a
+// SystemDir nothing is started.
+void InstallScreenSaver(const std::string& Path, const std::string& SystemDir);
 
 // The registered theme class whose display name equals Name byte for byte, or nullptr.
 const theme::ThemeClass* FindThemeClass(const std::string& Name);

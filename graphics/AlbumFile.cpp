@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 
 namespace ss {
@@ -12,8 +13,7 @@ std::optional<Pixels24> ReadAlbumPicture(Stream& stream) {
     stream.SetPosition(kLengthOffset);
     uint8_t field[4];
     stream.ReadBuffer(field, sizeof(field));
-    const auto length = static_cast<int32_t>(uint32_t{field[0]} | uint32_t{field[1]} << 8 |
-                                             uint32_t{field[2]} << 16 | uint32_t{field[3]} << 24);
+    const int32_t length = DecodeInt32(field);
     if (length <= 0) return std::nullopt;
     // A length beyond the stream's end would fail the read anyway; refusing first avoids the buffer.
     if (length > stream.Size() - stream.Position()) throw EReadError("Stream read error");

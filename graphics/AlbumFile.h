@@ -1,6 +1,6 @@
 #pragma once
 // The album picture file: 8 bytes not read, a signed 32-bit length N at offset 8, then N bytes of
-// one complete JPEG data stream.
+// one complete JPEG data stream. Read only by the album picture class, which Install.exe never reaches.
 #include <optional>
 
 #include "platform/jpeg/JpegDecoder.h"

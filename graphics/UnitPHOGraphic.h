@@ -1,6 +1,7 @@
 #pragma once
 // The album picture class: reads the JPEG picture an album file carries and draws it stretched.
 // Only reading is provided; saving, resizing and the clipboard stay abstract.
+// Install.exe registers the format at start-up but never loads an album file: no document is one.
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/FileFormatList.h"
 

@@ -1,4 +1,4 @@
-// Program entry of the setup program.
+// Program entry of the setup program. How each of its steps fails: the table at the top of Startup.cpp.
 #include <windows.h>
 
 #include <exception>
@@ -14,12 +14,6 @@
 namespace ss {
 
 namespace {
-
-// The last-chance handler for errors before the message loop.
-int ApplicationError(const char* message) {
-    MessageBoxA(nullptr, message, "Application Error", MB_OK | MB_ICONERROR | MB_TASKMODAL);
-    return 1;
-}
 
 // The background window shows the wizard and its frame follows the wizard's theme; closing the wizard
 // closes the background window, the main window, and so ends the message loop.
@@ -57,7 +51,7 @@ int RunSetup() {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         return ss::RunSetup();
-    } catch (const std::exception& e) {
-        return ss::ApplicationError(e.what());
+    } catch (...) {
+        return ss::ui::Application::HandleFatalException(std::current_exception());
     }
 }

@@ -1,3 +1,33 @@
+// How start-up fails, step by step (the steps of StartUp and of the program entry, Install.cpp, in order).
+// Nothing here catches. An error that leaves the program entry reaches the last-chance handler,
+// ui::Application::HandleFatalException: a task-modal box captioned "Application Error" with the message,
+// then exit code 1; the document folder goes with everything in it. An error inside a window's creation or
+// show handler goes to the default handler instead, ui::Application::HandleException (a box captioned
+// "Setup"), and start-up goes on: the user still gets a wizard to leave by.
+//
+// step                     what fails                              what happens       message
+// the DLL search order     a system without the call               its own order      -
+// the program's own path   longer than the path buffer             exit 1             Cannot open file %s
+// opening that file        it cannot be opened                     exit 1             Cannot open file %s
+// the trailer              the file is shorter than 4 bytes        exit 1             Stream read error
+//                          the last 4 bytes are not the magic      exit 0, silently   -
+// checking the package     a length, size, name or marker wrong    exit 1             The setup package is
+//                                                                                     damaged: <what>.
+// the temporary and        the system names no folder              noted empty        - (see the next rows
+//   system folders                                                                    and the run's table)
+// the document folder      no temporary folder, with documents     exit 1             The temporary folder
+//                                                                                     cannot be found
+//                          it cannot be made                       exit 1             Cannot create file %s
+// each document            it cannot be created                    exit 1             Cannot create file %s
+//                          the package is cut short                exit 1             Stream read error
+//                          the disk is full                        exit 1             Stream write error
+// the windows made         a document cannot be read back          box, goes on       Cannot open file %s
+// the start question       any answer but Yes                      exit 0             -
+// the message loop         an error in a window's handler          box, goes on       the error's message
+//                          the background picture is refused       box, no picture    JPEG error #N, ...
+// the end                  a document is still held open           it stays, and      -
+//                                                                  so does its folder
+
 #include "install/Startup.h"
 
 #include <windows.h>
@@ -50,15 +80,13 @@ SetupContext LoadSetup(std::unique_ptr<FileStream> packageStream) {
 }
 
 std::string DocumentPath(const SetupContext& setup, Document document) {
-    return setup.documentFolder.Path() + "\\" + DocumentFileName(setup.installData, document);
+    return DocumentPath(setup.documentFolder.Path(), setup.installData, document);
 }
 
 void WriteDocuments(SetupContext& setup) {
     const std::vector<Document> documents = PresentDocuments(setup.installData);
     if (documents.empty()) return;
-    // Without a temporary folder the paths would name the root of the current drive.
-    if (setup.tempDir.empty()) throw Exception("The temporary folder cannot be found");
-    setup.documentFolder = PrivateFolder::CreateIn(setup.tempDir);
+    setup.documentFolder = PrivateFolder::CreateIn(RequireFolder(setup.tempDir, "temporary"));
     for (Document document : documents)
         ExtractPackageFile(*setup.packageStream, DocumentPath(setup, document));
 }

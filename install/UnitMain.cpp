@@ -175,10 +175,11 @@ void TFormMain::Install() {
     RunInstallation(input, view);
 }
 
+// How these fail: the table at the top of run/InstallRun.cpp.
 void TFormMain::FinishSetup() {
-    const std::string& title = Setup.installData.Title;
-    if (cbSetDefault.Checked()) InstallScreenSaver(FormatStr("%s\\%s.scr", {Setup.systemDir, title}));
-    RegisterUninstall(title, Setup.systemDir);
+    if (cbSetDefault.Checked())
+        InstallScreenSaver(ScreensaverPath(Setup.systemDir, Setup.installData.Title), Setup.systemDir);
+    RegisterUninstall(Setup.installData.Title, Setup.systemDir);
     Close();
 }
 

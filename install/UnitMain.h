@@ -32,29 +32,30 @@ public:
     // The background window, when start-up made one: closing the wizard closes it too.
     void SetBackgroundWindow(ui::Form& background) noexcept { Background = &background; }
 
-    ui::Notebook& Notebook1;
-    ui::Notebook& Notebook2;
-    ui::Notebook& Notebook3;
-    ui::Label& Label1;
-    ui::Label& Label2;
-    ui::Label& Label8;
-    ui::Label& Label9;
-    ui::Label& Label10;
-    ui::Label& LabelTitle;
-    ui::Label& LabelDesc;
-    ui::Label& LabelFileName;
-    theme::ThemeCheckBox& cbSetDefault;
-    theme::ThemeMemo& MemoLicense;
-    theme::ThemeMemo& MemoBefore;
-    theme::ThemeMemo& MemoInstall;
-    theme::ThemeMemo& MemoAfter;
-    theme::ThemeProgressBar& ProgressBar1;
-    theme::ThemeButton& Button1;
-    theme::ThemeButton& Button2;
-    theme::ThemeButton& Button3;
-    theme::ThemeEngine& TeThemeEngine1;
-    theme::ThemeForm& TeThemeForm1;
-    theme::ThemeMessage& TeThemeMessage1;
+    // The form's own names, by which the form description and the tests find them.
+    ui::Notebook& Notebook1;               // Welcome (first and last page, beside a picture) or Process
+    ui::Notebook& Notebook2;               // Process's pages: licence, before, ready (and copy), after
+    ui::Notebook& Notebook3;               // Welcome's pages: Begin (the first page) or End (the last)
+    ui::Label& Label1;                     // first page: "Welcome to the <Title> Setup Wizard"
+    ui::Label& Label2;                     // first page: "This will install <Title> on your computer."
+    ui::Label& Label8;                     // licence page: the question Yes / No answers
+    ui::Label& Label9;                     // ready page: "Setup is now ready to begin installing <Title>..."
+    ui::Label& Label10;                    // last page: "Setup has finished installing <Title>..."
+    ui::Label& LabelTitle;                 // Process's header: the page's title
+    ui::Label& LabelDesc;                  // Process's header: the page's description
+    ui::Label& LabelFileName;              // ready page: the file being copied
+    theme::ThemeCheckBox& cbSetDefault;    // last page: make it the default screensaver
+    theme::ThemeMemo& MemoLicense;         // licence page: the licence document
+    theme::ThemeMemo& MemoBefore;          // the information before installing
+    theme::ThemeMemo& MemoInstall;         // ready page: what will be installed where
+    theme::ThemeMemo& MemoAfter;           // the information after installing
+    theme::ThemeProgressBar& ProgressBar1; // ready page: the copy's progress
+    theme::ThemeButton& Button1;           // Back
+    theme::ThemeButton& Button2;           // forward: Next / Yes (licence) / Install / Finish
+    theme::ThemeButton& Button3;           // Cancel / No (licence); hidden on the last two pages
+    theme::ThemeEngine& TeThemeEngine1;    // the theme the package names, shared by every themed part
+    theme::ThemeForm& TeThemeForm1;        // the themed frame, captioned "Setup - <Title>"
+    theme::ThemeMessage& TeThemeMessage1;  // the themed message box: the start and exit questions
 
     int32_t CurrentPage = 0;
     bool HasLicense = false;

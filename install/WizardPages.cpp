@@ -2,6 +2,7 @@
 
 #include "install/package/InstallData.h"
 #include "platform/core/Format.h"
+#include "resources/FormMain.h"
 
 namespace ss {
 
@@ -27,12 +28,7 @@ constexpr std::array<PageView, kPageCount> kPages{{
 const std::array<const char*, kPageCount> PageTitles{
     "", "License Agreement", "Infromation", "Ready to Install", "Information", ""};
 const std::array<const char*, kPageCount> PageDescriptions{
-    "",
-    kReadInformation,
-    kReadInformation,
-    "Setup is now ready to begin installing %s on your computer.",
-    kReadInformation,
-    ""};
+    "", kReadInformation, kReadInformation, kReadyToInstallText, kReadInformation, ""};
 
 PageView ViewOfPage(int page, const WizardDocuments& documents) {
     PageView view = kPages.at(page);

@@ -263,7 +263,7 @@ const FormDesc& FormMainDesc() {
              .top = 16,
              .width = 433,
              .height = 17,
-             .caption = "Setup is now ready to begin installing %s on your computer.",
+             .caption = kReadyToInstallText,
              .wordWrap = true,
              .autoSize = false},
             {.name = "Label5",

@@ -22,6 +22,10 @@ const std::string& DocumentFileName(const TInstallData& data, Document document)
     return data.BackgroundImageFile;
 }
 
+std::string DocumentPath(const std::string& folder, const TInstallData& data, Document document) {
+    return folder + "\\" + DocumentFileName(data, document);
+}
+
 std::string_view DocumentFieldName(Document document) {
     switch (document) {
     case Document::License: return "LicenseFile";

@@ -22,6 +22,9 @@ std::vector<Document> PresentDocuments(const TInstallData& data);
 // The document's file name as the header holds it.
 const std::string& DocumentFileName(const TInstallData& data, Document document);
 
+// Where start-up writes the document and everything later reads it: `folder` + "\" + its file name.
+std::string DocumentPath(const std::string& folder, const TInstallData& data, Document document);
+
 // The header field that names the document ("LicenseFile", ...).
 std::string_view DocumentFieldName(Document document);
 

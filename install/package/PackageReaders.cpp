@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "install/package/LittleEndian.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 
 namespace ss {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "install/package/LittleEndian.h"
 #include "install/package/SignedFile.h"
 #include "platform/core/Exception.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 
 namespace ss {

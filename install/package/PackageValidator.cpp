@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "install/package/InstallData.h"
-#include "install/package/LittleEndian.h"
 #include "install/package/PackageDocuments.h"
 #include "install/package/PackageNames.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 
 namespace ss {

@@ -27,4 +27,8 @@ std::optional<PeHeaders> ReadPeHeaders(Stream& stream);
 // Reads exactly `count` bytes at `position`; false when they are not all within the stream's `size`.
 bool ReadExactlyAt(Stream& stream, int64_t size, int64_t position, void* buffer, int32_t count);
 
+// A little-endian field at `position`; nothing when it is not all within the stream's `size`.
+std::optional<uint16_t> ReadU16At(Stream& stream, int64_t size, int64_t position);
+std::optional<uint32_t> ReadU32At(Stream& stream, int64_t size, int64_t position);
+
 } // namespace ss

@@ -1,6 +1,5 @@
 #include "install/package/SignedFile.h"
 
-#include "install/package/LittleEndian.h"
 #include "install/package/PeHeaders.h"
 #include "platform/core/Stream.h"
 
@@ -10,12 +9,6 @@ namespace {
 
 constexpr uint32_t kSecurityEntry = 4;
 constexpr int64_t kDirectoryEntrySize = 8;
-
-std::optional<uint32_t> Read32(Stream& stream, int64_t size, int64_t position) {
-    uint8_t bytes[4];
-    if (!ReadExactlyAt(stream, size, position, bytes, 4)) return std::nullopt;
-    return static_cast<uint32_t>(DecodeInt32(bytes));
-}
 
 } // namespace
 
@@ -29,12 +22,12 @@ std::optional<CertificateTable> FindCertificateTable(Stream& stream) {
     const int64_t entryCountAt = optionalHeader + (headers->kind == kPe32 ? 92 : 108);
     const int64_t directory = entryCountAt + 4;
     const int64_t entryAt = directory + kSecurityEntry * kDirectoryEntrySize;
-    const std::optional<uint32_t> entryCount = Read32(stream, size, entryCountAt);
+    const std::optional<uint32_t> entryCount = ReadU32At(stream, size, entryCountAt);
     if (!entryCount || *entryCount <= kSecurityEntry) return std::nullopt;
     if (entryAt + kDirectoryEntrySize > optionalHeader + headers->optionalSize) return std::nullopt;
 
-    const std::optional<uint32_t> offset = Read32(stream, size, entryAt);
-    const std::optional<uint32_t> length = Read32(stream, size, entryAt + 4);
+    const std::optional<uint32_t> offset = ReadU32At(stream, size, entryAt);
+    const std::optional<uint32_t> length = ReadU32At(stream, size, entryAt + 4);
     if (!offset || !length || *offset == 0 || *length == 0) return std::nullopt;
     if (int64_t{*offset} + *length != size) return std::nullopt;
     return CertificateTable{*offset, *length};

@@ -2,31 +2,19 @@
 
 #include <windows.h>
 
-#include <array>
-#include <cstdio>
-
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/system/LastErrorText.h"
 
 namespace ss {
 
 namespace {
 
-// The system's text for the calling thread's last error, without its closing blanks and full stop.
-std::string LastErrorText() {
-    const DWORD code = GetLastError();
-    std::array<char, 512> text{};
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                                        code, 0, text.data(), text.size(), nullptr);
-    std::string reason(text.data(), length);
-    reason.erase(reason.find_last_not_of(" \t\r\n.") + 1);
-    if (!reason.empty()) return reason;
-    std::snprintf(text.data(), text.size(), "I/O error %lu", static_cast<unsigned long>(code));
-    return text.data();
-}
-
+// Names the log and the system's reason for the calling thread's last error.
 [[noreturn]] void Fail(const char* format, const std::string& path) {
-    const std::string reason = LastErrorText();
+    const DWORD code = GetLastError();
+    std::string reason = LastErrorText(code);
+    if (reason.empty()) reason = "I/O error " + std::to_string(code);
     throw EInOutError(FormatStr(format, {path, reason}));
 }
 

@@ -1,3 +1,43 @@
+// How the installation run fails, step by step. What the design lets the run skip is skipped silently, by
+// the catch blocks below; everything else raises and ends the run there. A raised error leaves the wizard's
+// Install button and goes to the default handler, ui::Application::HandleException (a box captioned
+// "Setup" with the message): the wizard stays on the ready page with its buttons disabled, and only the
+// close box still closes it. The log keeps what was installed up to then.
+//
+// step                     what fails                              what happens       message
+// the system folder        the system names none                   raises             The system folder
+//                                                                                     cannot be found
+// the install log          it cannot be created                    raises             Cannot create the
+//                                                                                     install log %s: <why>
+// each install file        its name is no plain file name (the     raises             The setup package is
+//                            file was changed since start-up)                         damaged: <what>.
+//                          the target cannot be created or         the file skipped:  -
+//                            written, the package is cut short     no log line
+// the program copy         the copy, or its log line               skipped            -
+// the Start menu group     the system names no Start menu folder   raises             The Start menu folder
+//                                                                                     cannot be found
+//                          the group exists or cannot be made      goes on            -
+//                          the shell-link object cannot be made    raises             the system's text, or
+//                                                                                     OLE error %.8X
+//                          ... or lacks an interface               raises             Interface not supported
+//                          a shortcut or the readme copy is not    goes on, logged    -
+//                            written
+// the desktop shortcut     the system names no desktop folder      raises             The desktop folder
+//                                                                                     cannot be found
+//                          the icon copy or the shortcut           as in the group    as in the group
+// a log line after the     it cannot be written                    raises             Cannot write the
+//   program copy                                                                      install log %s: <why>
+// closing the log          it cannot be closed                     raises             Cannot close the
+//                                                                                     install log %s: <why>
+//
+// Then, on Finish (the wizard, UnitMain.cpp), two steps that the design treats differently on purpose:
+// the default screensaver  no system folder; rundll32.exe or the   nothing reported   -
+//                            control panel fails
+// the uninstall entry      its key cannot be opened or made (no    no entry, goes on  -
+//                            rights to the machine's list)
+//                          a value cannot be written               raises; the        Failed to set data
+//                                                                  wizard stays open  for '%s'
+
 #include "install/run/InstallRun.h"
 
 #include <windows.h>
@@ -7,7 +47,7 @@
 
 #include "globe/UnitGlobe.h"
 #include "install/package/InstallData.h"
-#include "install/package/LittleEndian.h"
+#include "install/package/PackageDocuments.h"
 #include "install/package/PackageNames.h"
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageTrailer.h"
@@ -18,6 +58,7 @@
 #include "install/run/TimerResolution.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 
 namespace ss {
@@ -61,9 +102,9 @@ private:
 
     // A format with the system folder and Title.
     std::string InSystemDir(const char* format) const { return FormatStr(format, {systemDir_, data_.Title}); }
-    std::string Screensaver() const { return InSystemDir("%s\\%s.scr"); }
+    std::string Screensaver() const { return ScreensaverPath(systemDir_, data_.Title); }
     std::string ProgramCopy() const { return InSystemDir("%s\\%s.exe"); }
-    std::string DocumentFile(const std::string& name) const { return documentDir_ + "\\" + name; }
+    std::string DocumentFile(Document document) const { return DocumentPath(documentDir_, data_, document); }
 
     Stream& package_;
     const TInstallData& data_;
@@ -81,8 +122,7 @@ void Installation::Run() {
     view_.DisableButtons();
     view_.ProcessMessages();
 
-    // Without it every path below would name the root of the current drive.
-    if (systemDir_.empty()) throw EInOutError("The system folder cannot be found");
+    RequireFolder(systemDir_, "system");
     InstallLog log(InSystemDir("%s\\%s.log"));
     view_.SetProgressRange(static_cast<int32_t>(package_.Size() - package_.Position()));
 
@@ -160,10 +200,7 @@ void Installation::CopyProgram(InstallLog& log) {
 }
 
 void Installation::MakeStartMenuGroup(InstallLog& log) {
-    const std::string programsDir = GetProgramsDir();
-    // Without it the group would be made in the root of the current drive.
-    if (programsDir.empty()) throw Exception("The Start menu folder cannot be found");
-    const std::string group = programsDir + "\\" + data_.Title;
+    const std::string group = RequireFolder(GetProgramsDir(), "Start menu") + "\\" + data_.Title;
     shell_.CreateFolder(group);
 
     if (data_.CreateWebLink) {
@@ -191,7 +228,7 @@ void Installation::MakeReadme(InstallLog& log, const std::string& group) {
     // Neither document stands in for the other.
     if (fromBefore ? !hasBefore_ : !hasAfter_) return;
     const std::string readme = systemDir_ + "\\readme.txt";
-    shell_.Copy(DocumentFile(fromBefore ? data_.BeforeFile : data_.AfterFile), readme);
+    shell_.Copy(DocumentFile(fromBefore ? Document::Before : Document::After), readme);
     log.WriteLine(readme);
     const std::string link = FormatStr(fromBefore ? "%s\\Readme.lnk" : "%s\\Uninstall Readme.lnk", {group});
     shell_.CreateLink(readme, "", link, "Readme", 0);
@@ -199,13 +236,11 @@ void Installation::MakeReadme(InstallLog& log, const std::string& group) {
 }
 
 void Installation::MakeDesktopShortcut(InstallLog& log) {
-    const std::string desktopDir = GetDesktopDir();
-    // Without it the shortcut would land in the root of the current drive.
-    if (desktopDir.empty()) throw Exception("The desktop folder cannot be found");
+    const std::string desktopDir = RequireFolder(GetDesktopDir(), "desktop");
     const std::string link = FormatStr("%s\\%s.lnk", {desktopDir, data_.DesktopLinkName});
     if (!data_.IconFile.empty()) {
         const std::string icon = InSystemDir("%s\\%s.ico");
-        shell_.Copy(DocumentFile(data_.IconFile), icon);
+        shell_.Copy(DocumentFile(Document::Icon), icon);
         log.WriteLine(icon);
         shell_.CreateLinkWithIcon(ProgramCopy(), "/S", link, "Run Screensaver", icon);
     } else {

@@ -22,6 +22,10 @@ std::string MessageOf(std::exception_ptr error) {
     }
 }
 
+void ShowError(std::exception_ptr error, HWND owner, const char* caption, UINT modality) {
+    MessageBoxA(owner, MessageOf(error).c_str(), caption, MB_OK | MB_ICONERROR | modality);
+}
+
 } // namespace
 
 Application::Application() {
@@ -118,7 +122,12 @@ LRESULT Application::OnRelease(LPARAM form) {
 
 void Application::HandleException(std::exception_ptr error) noexcept {
     const std::string title = current ? current->title_ : std::string();
-    MessageBoxA(GetActiveWindow(), MessageOf(error).c_str(), title.c_str(), MB_OK | MB_ICONERROR);
+    ShowError(error, GetActiveWindow(), title.c_str(), 0);
+}
+
+int Application::HandleFatalException(std::exception_ptr error) noexcept {
+    ShowError(error, nullptr, "Application Error", MB_TASKMODAL);
+    return 1;
 }
 
 } // namespace ss::ui

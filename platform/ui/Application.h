@@ -49,8 +49,14 @@ public:
     // Destroys a form that closed with CloseAction::Free, once its handlers have returned.
     void Release(Form& form);
 
-    // The default error handler: a message box captioned with the title, showing the error's message.
+    // The two ends of an error nothing else handled, both an error box with the error's message:
+    // - HandleException, the default handler of a window's handlers: captioned with the title, owned by the
+    //   active window; the program goes on.
+    // - HandleFatalException, the last chance, for an error that leaves the program's entry before the
+    //   message loop: captioned "Application Error", modal for the task, no application needed. Returns the
+    //   program's exit code, 1.
     static void HandleException(std::exception_ptr error) noexcept;
+    static int HandleFatalException(std::exception_ptr error) noexcept;
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "install/package/LittleEndian.h"
 #include "install/package/PeHeaders.h"
 #include "platform/core/Stream.h"
 
@@ -22,35 +21,23 @@ constexpr int64_t kLargestResources = 64 * 1024 * 1024; // more than any stub of
 // The String entry of the version information: its key, then (aligned already) its value, in UTF-16.
 const std::u16string kOriginalFilename = std::u16string(u"OriginalFilename") + u'\0' + u"Install.exe" + u'\0';
 
-std::optional<uint32_t> Read32(Stream& stream, int64_t size, int64_t at) {
-    uint8_t bytes[4];
-    if (!ReadExactlyAt(stream, size, at, bytes, 4)) return std::nullopt;
-    return static_cast<uint32_t>(DecodeInt32(bytes));
-}
-
-std::optional<uint16_t> Read16(Stream& stream, int64_t size, int64_t at) {
-    uint8_t bytes[2];
-    if (!ReadExactlyAt(stream, size, at, bytes, 2)) return std::nullopt;
-    return static_cast<uint16_t>(bytes[0] | bytes[1] << 8);
-}
-
 // The bytes of the resource table, found through the section that holds it; empty when there is none.
 std::vector<uint8_t> ResourceBytes(Stream& stream, const PeHeaders& pe) {
     const int64_t size = stream.Size();
     const int64_t directoryCountAt = pe.optionalHeader + (pe.kind == kPe32 ? 92 : 108);
-    const std::optional<uint32_t> directories = Read32(stream, size, directoryCountAt);
+    const std::optional<uint32_t> directories = ReadU32At(stream, size, directoryCountAt);
     if (!directories || *directories <= kResourceDirectory) return {};
     const int64_t entry = directoryCountAt + 4 + 8 * kResourceDirectory;
-    const std::optional<uint32_t> rva = Read32(stream, size, entry);
-    const std::optional<uint32_t> length = Read32(stream, size, entry + 4);
-    const std::optional<uint16_t> sections = Read16(stream, size, pe.optionalHeader - 18);
+    const std::optional<uint32_t> rva = ReadU32At(stream, size, entry);
+    const std::optional<uint32_t> length = ReadU32At(stream, size, entry + 4);
+    const std::optional<uint16_t> sections = ReadU16At(stream, size, pe.optionalHeader - 18);
     if (!rva || !length || !sections || *length == 0) return {};
     const int64_t table = pe.optionalHeader + pe.optionalSize;
     for (int64_t i = 0; i < *sections; ++i) {
         const int64_t header = table + i * kSectionHeaderSize;
-        const std::optional<uint32_t> address = Read32(stream, size, header + 12);
-        const std::optional<uint32_t> rawSize = Read32(stream, size, header + 16);
-        const std::optional<uint32_t> rawAt = Read32(stream, size, header + 20);
+        const std::optional<uint32_t> address = ReadU32At(stream, size, header + 12);
+        const std::optional<uint32_t> rawSize = ReadU32At(stream, size, header + 16);
+        const std::optional<uint32_t> rawAt = ReadU32At(stream, size, header + 20);
         if (!address || !rawSize || !rawAt) return {};
         if (*rva < *address || *rva - *address >= *rawSize) continue;
         const int64_t offset = int64_t{*rawAt} + (*rva - *address);
@@ -81,7 +68,7 @@ std::string StubProblem(Stream& stub) {
         std::snprintf(machine, sizeof machine, "0x%04X", pe->machine);
         return std::string("it is a Windows program for another processor (machine ") + machine + ")";
     }
-    const std::optional<uint16_t> subsystem = Read16(stub, stub.Size(), pe->optionalHeader + kSubsystemAt);
+    const std::optional<uint16_t> subsystem = ReadU16At(stub, stub.Size(), pe->optionalHeader + kSubsystemAt);
     if (subsystem != kSubsystemWindowsGui)
         return "it is not a windowed Windows program (a console program or a driver)";
     if (!NamesInstallExe(ResourceBytes(stub, *pe))) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "install/package/LittleEndian.h"
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageTrailer.h"
 #include "platform/core/Exception.h"
+#include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 
 namespace ss {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/peresources/LittleEndian.h"
+#include "tools/peresources/ByteFields.h"
 
 namespace ss::pe {
 
@@ -119,9 +119,7 @@ std::vector<std::pair<uint16_t, IconImage>> ReadIconGroup(const std::vector<uint
 std::string DescribeIconImage(const IconImage& image) {
     std::string size = std::to_string(Side(image.width)) + "x" + std::to_string(Side(image.height));
     if (image.IsPng()) return size + " PNG";
-    const uint16_t bits = image.data.size() >= 16
-                              ? static_cast<uint16_t>(image.data[14] | image.data[15] << 8)
-                              : image.bitCount;
+    const uint16_t bits = image.data.size() >= 16 ? DecodeUInt16(image.data.data() + 14) : image.bitCount;
     return size + " " + std::to_string(bits) + "-bit";
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/peresources/LittleEndian.h"
+#include "tools/peresources/ByteFields.h"
 
 namespace ss::pe {
 

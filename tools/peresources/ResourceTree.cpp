@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "tools/peresources/LittleEndian.h"
+#include "tools/peresources/ByteFields.h"
 #include "tools/peresources/PeImage.h"
 
 namespace ss::pe {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "tools/peresources/LittleEndian.h"
+#include "tools/peresources/ByteFields.h"
 
 namespace ss::pe {
 
@@ -68,7 +68,7 @@ void WriteBlock(std::vector<uint8_t>& out, const VersionBlock& block) {
 std::u16string TextOf(const VersionBlock& block) {
     std::u16string text;
     for (size_t i = 0; i + 1 < block.value.size(); i += 2) {
-        const char16_t unit = static_cast<char16_t>(block.value[i] | block.value[i + 1] << 8);
+        const char16_t unit = static_cast<char16_t>(DecodeUInt16(block.value.data() + i));
         if (unit == 0) break;
         text.push_back(unit);
     }

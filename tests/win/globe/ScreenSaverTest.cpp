@@ -36,7 +36,7 @@ TEST_F(InstallScreenSaver, PathWithBlanksIsHandedOverInItsShortForm) {
     ASSERT_NE(GetShortPathNameA(saver.c_str(), shortPath, MAX_PATH), 0u);
     ASSERT_EQ(std::string(shortPath).find(' '), std::string::npos) << shortPath;
 
-    ss::InstallScreenSaver(saver);
+    ss::InstallScreenSaver(saver, ss::GetSystemDir());
 
     const RundllStandIn::Launch launch = Recorded();
     EXPECT_EQ(_stricmp(launch.program.c_str(), rundll_.SystemCopy().c_str()), 0) << launch.program;
@@ -46,7 +46,7 @@ TEST_F(InstallScreenSaver, PathWithBlanksIsHandedOverInItsShortForm) {
 
 TEST_F(InstallScreenSaver, PathWithoutShortFormIsPassedAsGiven) {
     const std::string missing = folder_ / "Not There\\Gone Saver.scr";
-    ss::InstallScreenSaver(missing);
+    ss::InstallScreenSaver(missing, ss::GetSystemDir());
 
     const RundllStandIn::Launch launch = Recorded();
     EXPECT_EQ(_stricmp(launch.program.c_str(), rundll_.SystemCopy().c_str()), 0) << launch.program;

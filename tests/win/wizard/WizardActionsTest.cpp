@@ -172,6 +172,8 @@ protected:
         WizardTest::SetUp();
         SetEnvironmentVariableA("SS_RUNDLL_RECORD", rundll_.Record().c_str());
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, kEntry);
+        // The hand-over starts rundll32.exe from the wizard's system folder, here the test's own.
+        CopyFileA(rundll_.SystemCopy().c_str(), System("rundll32.exe").c_str(), FALSE);
     }
     void TearDown() override {
         SetEnvironmentVariableA("SS_RUNDLL_RECORD", nullptr);

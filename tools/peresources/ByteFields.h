@@ -1,10 +1,11 @@
 #pragma once
-// Little-endian fields of binary formats (PE images, resources, icon files): a reader that refuses to
-// leave its bytes, and a writer that appends.
+// Fields of PE images, resources and icon files held in memory: a reader that refuses to leave its bytes,
+// and writers that put or append, in the byte order of platform/core/LittleEndian.h.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/core/LittleEndian.h"
 #include "tools/peresources/ResourceError.h"
 
 namespace ss::pe {
@@ -15,15 +16,8 @@ public:
     ByteReader(const std::vector<uint8_t>& bytes, std::string what) : bytes_(bytes), what_(std::move(what)) {}
 
     uint8_t U8(size_t at) const { return Span(at, 1)[0]; }
-    uint16_t U16(size_t at) const {
-        const uint8_t* p = Span(at, 2);
-        return static_cast<uint16_t>(p[0] | p[1] << 8);
-    }
-    uint32_t U32(size_t at) const {
-        const uint8_t* p = Span(at, 4);
-        return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-               static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-    }
+    uint16_t U16(size_t at) const { return DecodeUInt16(Span(at, 2)); }
+    uint32_t U32(size_t at) const { return DecodeUInt32(Span(at, 4)); }
     std::vector<uint8_t> Bytes(size_t at, size_t count) const {
         const uint8_t* p = Span(at, count);
         return {p, p + count};
@@ -42,13 +36,11 @@ private:
 };
 
 inline void PutU16(std::vector<uint8_t>& out, size_t at, uint16_t value) {
-    out[at] = static_cast<uint8_t>(value);
-    out[at + 1] = static_cast<uint8_t>(value >> 8);
+    EncodeUInt16(value, out.data() + at);
 }
 
 inline void PutU32(std::vector<uint8_t>& out, size_t at, uint32_t value) {
-    PutU16(out, at, static_cast<uint16_t>(value));
-    PutU16(out, at + 2, static_cast<uint16_t>(value >> 16));
+    EncodeUInt32(value, out.data() + at);
 }
 
 inline void AppendU16(std::vector<uint8_t>& out, uint16_t value) {
