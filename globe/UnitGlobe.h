@@ -1,6 +1,7 @@
 #pragma once
-// Shell and system services: folder queries, the file existence test, the picture-fitting rectangle,
-// shortcut files, the uninstall entry, the screensaver hand-over and the theme lookup.
+// Shell and system services: folder queries (and the error when one fails), the installed screensaver's
+// path, the file existence test, the picture-fitting rectangle, shortcut files, the uninstall entry, the
+// screensaver hand-over and the theme lookup.
 #include <cstdint>
 #include <string>
 
