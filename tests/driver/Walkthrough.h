@@ -14,10 +14,10 @@
 namespace ss::drive {
 
 struct WizardPlan {
-    std::string title;
+    std::string title{};
     // The documents the package has, each with a part of its text that tells its page from the others
     // (empty: the page is told by its buttons alone).
-    std::optional<std::string> license, before, after;
+    std::optional<std::string> license{}, before{}, after{};
     bool setDefault = true; // leaves the default-screensaver box on the last page ticked
 };
 

@@ -220,8 +220,9 @@ TEST_F(AccessibilityE2E, EveryPageReadsWhatItPaintsAndTheProgressAndTheCheckBoxA
     pump.PumpUntil([&] { return (ReadAccessible(box).self.state ^ before.state) & STATE_SYSTEM_CHECKED; },
                    std::chrono::seconds(5));
     EXPECT_NE(ReadAccessible(box).self.state & STATE_SYSTEM_CHECKED, before.state & STATE_SYSTEM_CHECKED);
-    if (ReadAccessible(box).self.state & STATE_SYSTEM_CHECKED)
+    if (ReadAccessible(box).self.state & STATE_SYSTEM_CHECKED) {
         ASSERT_TRUE(Steps({"click Set as Windows default Screen Saver."})) << run_.Log();
+    }
     EXPECT_TRUE(Steps({"click Finish", "exit 0"})) << run_.Log();
 }
 

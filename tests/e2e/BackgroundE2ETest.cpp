@@ -70,7 +70,7 @@ void ExpectWizardInFrontOfTheBackground(DWORD processId) {
     EXPECT_TRUE(GetWindowLongA(background, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
 }
 
-const drive::WizardPlan kPlan{kTitle, "Use it kindly."};
+const drive::WizardPlan kPlan{.title = kTitle, .license = "Use it kindly."};
 const std::vector<std::string> kStartAnsweredYes = drive::WalkSteps(kPlan, "", "welcome");
 
 } // namespace

@@ -56,7 +56,7 @@ public:
 
 // The package with documents, each page told by its document.
 const drive::WizardPlan kWithDocuments{kTitle, "Use it kindly.", "Read this first.", "Thank you."};
-const drive::WizardPlan kWithout{kTitle};
+const drive::WizardPlan kWithout{.title = kTitle};
 const std::vector<std::string> kStartAnsweredYes = drive::WalkSteps(kWithout, "", "welcome");
 
 } // namespace

@@ -22,7 +22,7 @@ void Run(drive::Driver& driver, const std::vector<std::string>& steps) {
 } // namespace
 
 drive::WizardPlan PlanFor(const TInstallData& header) {
-    drive::WizardPlan plan{header.Title};
+    drive::WizardPlan plan{.title = header.Title};
     if (!header.LicenseFile.empty()) plan.license = "";
     if (!header.BeforeFile.empty()) plan.before = "";
     if (!header.AfterFile.empty()) plan.after = "";

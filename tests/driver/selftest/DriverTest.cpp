@@ -86,7 +86,7 @@ TEST(ScriptParsing, SkipsCommentsAndRejectsBadSteps) {
 // The walk visits the pages of the documents there are, each page reached by the button the page before
 // shows, and leaves the default-screensaver box as asked; pages it does not pass are refused.
 TEST(WizardWalkthrough, PagesOfTheDocumentsThereAreEachReachedFromThePageBefore) {
-    WizardPlan plan{"My Saver", std::nullopt, "Read me first", std::nullopt};
+    WizardPlan plan{.title = "My Saver", .before = "Read me first"};
     std::vector<std::string> pages;
     for (const PageSteps& page : Walkthrough(plan)) pages.push_back(page.page);
     EXPECT_EQ(pages,
