@@ -31,6 +31,5 @@ ss_driver_step() {
 # ss_driver_stop: ends the driver's input and waits for it to end (it kills a program still running).
 ss_driver_stop() {
   exec {SS_DRIVER_IN}>&-
-  cat <&"$SS_DRIVER_OUT" | tr -d '\r' >>"$SS_DRIVER_LOG" || true
   wait "$SS_DRIVER_RUNNING" || true
 }
