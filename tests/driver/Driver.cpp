@@ -5,6 +5,7 @@
 
 #include "tests/driver/DriverError.h"
 #include "tests/driver/Input.h"
+#include "tests/driver/Screenshot.h"
 #include "tests/support/WindowText.h"
 
 namespace ss::drive {
@@ -197,6 +198,24 @@ void Driver::WaitUntilGone() {
     PollUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); },
               [&] { return "the window is still there; " + Describe(); });
     current_ = nullptr;
+}
+
+std::vector<HWND> Driver::WaitForOtherWindows(const std::string& text) {
+    const DWORD own = process_ ? process_->Id() : 0;
+    std::vector<HWND> found;
+    PollUntil(
+        [&] {
+            found = VisibleTopLevelWindows([&](HWND window) {
+                return ProcessOf(window) != own && TextMatches(WindowText(window), text, Match::Substring);
+            });
+            return !found.empty();
+        },
+        [&] { return "no window of another program shows " + Quoted(text); });
+    return found;
+}
+
+void Driver::WaitUntilPainted(bool screen) {
+    WaitUntilStill(screen ? nullptr : CurrentWindow(), timeout_);
 }
 
 DWORD Driver::WaitForExit() {

@@ -42,6 +42,12 @@ public:
     void CloseWindow();
     // Waits until the current window is hidden or destroyed.
     void WaitUntilGone();
+    // Waits for visible top-level windows of other programs whose caption contains `text` (a window the
+    // program has another process open, such as Explorer on a folder); returns them, topmost first.
+    std::vector<HWND> WaitForOtherWindows(const std::string& text);
+    // Waits until the current window (the whole screen when `screen`) has painted: it shows the same
+    // picture twice in a row.
+    void WaitUntilPainted(bool screen = false);
     // Waits for the program to end and returns its exit code; after the timeout it is killed.
     DWORD WaitForExit();
 

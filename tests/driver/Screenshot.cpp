@@ -16,9 +16,13 @@ RECT AreaOf(HWND window) {
     return area;
 }
 
-} // namespace
+struct Picture {
+    BITMAPINFOHEADER header{};
+    std::vector<char> pixels;
+};
 
-void SaveScreenshot(HWND window, const std::string& path) {
+// The screen area of `window` as a 24-bit bottom-up bitmap, as BMP files store it.
+Picture Capture(HWND window) {
     const RECT area = AreaOf(window);
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
@@ -29,24 +33,47 @@ void SaveScreenshot(HWND window, const std::string& path) {
         throw DriverError("cannot take a screenshot of " + std::to_string(width) + "x" +
                           std::to_string(height));
 
-    BITMAPINFOHEADER header{};
+    Picture picture;
+    BITMAPINFOHEADER& header = picture.header;
     header.biSize = sizeof header;
     header.biWidth = width;
-    header.biHeight = height; // bottom-up, as BMP files store it
+    header.biHeight = height;
     header.biPlanes = 1;
     header.biBitCount = 24;
     header.biCompression = BI_RGB;
     const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
     header.biSizeImage = stride * static_cast<DWORD>(height);
-    std::vector<char> pixels(header.biSizeImage);
+    picture.pixels.resize(header.biSizeImage);
     {
         const Selection selected(memory.get(), bitmap.get());
         BitBlt(memory.get(), 0, 0, width, height, screen.dc(), area.left, area.top, SRCCOPY | CAPTUREBLT);
     }
-    if (!GetDIBits(memory.get(), bitmap.get(), 0, height, pixels.data(),
+    if (!GetDIBits(memory.get(), bitmap.get(), 0, height, picture.pixels.data(),
                    reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS))
         throw DriverError("cannot read the screenshot's pixels");
+    return picture;
+}
 
+} // namespace
+
+void WaitUntilStill(HWND window, std::chrono::milliseconds timeout) {
+    constexpr auto kPause = std::chrono::milliseconds(150);
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    std::vector<char> previous = Capture(window).pixels;
+    for (;;) {
+        Sleep(static_cast<DWORD>(kPause.count()));
+        std::vector<char> now = Capture(window).pixels;
+        if (now == previous) return;
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw DriverError("the picture still changes after " + std::to_string(timeout.count()) + " ms");
+        previous = std::move(now);
+    }
+}
+
+void SaveScreenshot(HWND window, const std::string& path) {
+    const Picture picture = Capture(window);
+    const BITMAPINFOHEADER& header = picture.header;
+    const std::vector<char>& pixels = picture.pixels;
     BITMAPFILEHEADER file{};
     file.bfType = 0x4D42; // "BM"
     file.bfOffBits = sizeof file + sizeof header;

@@ -51,7 +51,7 @@ void PrintWindow(Driver& driver, std::ostream& out) {
     out << "  window \"" << WindowText(driver.Current()) << "\"\n";
 }
 
-constexpr std::array<Verb, 14> kVerbs{{
+constexpr std::array<Verb, 16> kVerbs{{
     {"start", Argument::Required, StartProgram},
     {"timeout", Argument::Required,
      [](Driver& driver, const std::string& argument, std::ostream&) {
@@ -93,8 +93,16 @@ constexpr std::array<Verb, 14> kVerbs{{
      [](Driver& driver, const std::string&, std::ostream&) { driver.CloseWindow(); }},
     {"gone", Argument::None,
      [](Driver& driver, const std::string&, std::ostream&) { driver.WaitUntilGone(); }},
+    {"wait-other", Argument::Required,
+     [](Driver& driver, const std::string& argument, std::ostream& out) {
+         for (HWND window : driver.WaitForOtherWindows(argument))
+             out << "  other window \"" << WindowText(window) << "\"\n";
+     }},
+    {"painted", Argument::None,
+     [](Driver& driver, const std::string&, std::ostream&) { driver.WaitUntilPainted(true); }},
     {"shot", Argument::Required,
      [](Driver& driver, const std::string& argument, std::ostream& out) {
+         driver.WaitUntilPainted(driver.Current() == nullptr);
          SaveScreenshot(driver.Current(), argument);
          out << "  saved " << argument << "\n";
      }},
@@ -129,6 +137,11 @@ void SaveFailureShot(const std::string& path, std::ostream& out) {
 }
 
 } // namespace
+
+std::vector<std::string> Then(std::vector<std::string> steps, const std::vector<std::string>& more) {
+    steps.insert(steps.end(), more.begin(), more.end());
+    return steps;
+}
 
 std::vector<Step> ParseSteps(const std::vector<std::string>& lines) {
     std::vector<Step> steps;

@@ -12,7 +12,10 @@
 //   focus <text>                  wait until the control with this text has the keyboard focus
 //   close                         close the current window (its close box)
 //   gone                          wait until the current window is hidden or destroyed
-//   shot <file.bmp>               save a screenshot of the current window (the screen when none)
+//   wait-other <text>             wait for a window of another program whose caption contains the text
+//   painted                       wait until the whole screen shows the same picture twice in a row
+//   shot <file.bmp>               once it has painted, save a screenshot of the current window (the
+//                                 screen when none)
 //   exit [code]                   wait for the program to end; with a code, require it
 // Blank lines and lines starting with "#" are skipped.
 #include <ostream>
@@ -27,6 +30,9 @@ struct Step {
     std::string verb;
     std::string argument;
 };
+
+// `steps`, then `more`.
+std::vector<std::string> Then(std::vector<std::string> steps, const std::vector<std::string>& more);
 
 // Raises DriverError naming the first line that is not a step.
 std::vector<Step> ParseSteps(const std::vector<std::string>& lines);

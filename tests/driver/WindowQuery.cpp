@@ -9,19 +9,10 @@ using test::WindowText;
 
 namespace {
 
-struct WindowSearch {
-    DWORD processId;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK AddVisibleWindowOfProcess(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<WindowSearch*>(context);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    RECT area;
-    if (owner == search.processId && IsWindowVisible(window) && GetWindowRect(window, &area) &&
-        !IsRectEmpty(&area))
-        search.found.push_back(window);
+BOOL CALLBACK AddWanted(HWND window, LPARAM context) {
+    auto& [wanted, found] =
+        *reinterpret_cast<std::pair<const std::function<bool(HWND)>&, std::vector<HWND>&>*>(context);
+    if (IsWindowVisible(window) && wanted(window)) found.push_back(window);
     return TRUE;
 }
 
@@ -36,10 +27,24 @@ bool Contains(std::string_view text, std::string_view part, Match match) {
 
 } // namespace
 
+std::vector<HWND> VisibleTopLevelWindows(const std::function<bool(HWND)>& wanted) {
+    std::vector<HWND> found;
+    std::pair<const std::function<bool(HWND)>&, std::vector<HWND>&> search{wanted, found};
+    EnumWindows(AddWanted, reinterpret_cast<LPARAM>(&search));
+    return found;
+}
+
+DWORD ProcessOf(HWND window) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    return owner;
+}
+
 std::vector<HWND> VisibleTopLevelWindows(DWORD processId) {
-    WindowSearch search{processId, {}};
-    EnumWindows(AddVisibleWindowOfProcess, reinterpret_cast<LPARAM>(&search));
-    return search.found;
+    return VisibleTopLevelWindows([processId](HWND window) {
+        RECT area;
+        return ProcessOf(window) == processId && GetWindowRect(window, &area) && !IsRectEmpty(&area);
+    });
 }
 
 std::vector<Control> ChildControls(HWND window) {

@@ -3,6 +3,7 @@
 // WM_GETTEXT, never through our own knowledge of how that program builds them.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,9 @@ struct Control {
     bool enabled;
 };
 
+// The visible top-level windows of any process that `wanted` takes, topmost first.
+std::vector<HWND> VisibleTopLevelWindows(const std::function<bool(HWND)>& wanted);
+DWORD ProcessOf(HWND window);
 // The top-level windows of a process that a user can see, topmost first: visible and not of zero size
 // (a zero-size window that only owns a task-bar button shows nothing).
 std::vector<HWND> VisibleTopLevelWindows(DWORD processId);

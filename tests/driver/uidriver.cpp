@@ -1,5 +1,8 @@
 // uidriver: drives a Windows program from a script of steps (see Script.h), printing what it sees.
-//   uidriver [--script <file>] [--shot-on-failure <file.bmp>] [--stdin] [step ...]
+//   uidriver [--script <file>] [--shot-on-failure <file.bmp>] [--stdin] [wizard options] [step ...]
+// The wizard options describe the setup program for the steps "page <name>" (see Walkthrough.h), which
+// walk its wizard up to that page: --wizard <title>, and --license <text>, --before <text>, --after <text>
+// for each document it has (a part of the document's text), --untick to clear the default-screensaver box.
 // With --stdin, once the other steps have run, further steps come from standard input, one a line, each
 // run as soon as it arrives and answered by a line "ok" or "failed": a script on the other end can act
 // between steps (take a screenshot, look at files).
@@ -13,11 +16,15 @@
 
 #include "tests/driver/DriverError.h"
 #include "tests/driver/Script.h"
+#include "tests/driver/Walkthrough.h"
 
 namespace {
 
 constexpr int kStepFailed = 1;
 constexpr int kBadScript = 2;
+constexpr const char* kUsage = "usage: uidriver [--script <file>] [--shot-on-failure <file.bmp>] [--stdin] "
+                               "[--wizard <title> [--license <text>] [--before <text>] [--after <text>] "
+                               "[--untick]] [step ...]";
 
 std::vector<std::string> ReadLines(const std::string& path) {
     std::ifstream in(path);
@@ -28,11 +35,13 @@ std::vector<std::string> ReadLines(const std::string& path) {
 }
 
 // Stops at the first step that fails; a line that is no step fails too, so the other end always hears.
-bool RunInputSteps(ss::drive::Driver& driver, std::istream& in, const std::string& failureShot) {
+bool RunInputSteps(ss::drive::Driver& driver, ss::drive::WizardWalk& walk, std::istream& in,
+                   const std::string& failureShot) {
     for (std::string line; std::getline(in, line);) {
         bool ok = false;
         try {
-            ok = ss::drive::RunSteps(driver, ss::drive::ParseSteps({line}), std::cout, failureShot);
+            ok = ss::drive::RunSteps(driver, ss::drive::ParseSteps(walk.Expand({line})), std::cout,
+                                     failureShot);
         } catch (const ss::drive::DriverError& error) {
             std::cout << "  FAILED: " << error.what() << "\n";
         }
@@ -48,6 +57,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> lines;
     std::string failureShot;
     bool fromInput = false;
+    ss::drive::WizardPlan plan;
     try {
         for (int i = 1; i < argc; ++i) {
             const std::string argument = argv[i];
@@ -58,18 +68,27 @@ int main(int argc, char** argv) {
                 failureShot = argv[++i];
             } else if (argument == "--stdin") {
                 fromInput = true;
+            } else if (argument == "--wizard" && i + 1 < argc) {
+                plan.title = argv[++i];
+            } else if (argument == "--license" && i + 1 < argc) {
+                plan.license = argv[++i];
+            } else if (argument == "--before" && i + 1 < argc) {
+                plan.before = argv[++i];
+            } else if (argument == "--after" && i + 1 < argc) {
+                plan.after = argv[++i];
+            } else if (argument == "--untick") {
+                plan.setDefault = false;
             } else {
                 lines.push_back(argument);
             }
         }
-        const auto steps = ss::drive::ParseSteps(lines);
-        if (steps.empty() && !fromInput)
-            throw ss::drive::DriverError(
-                "usage: uidriver [--script <file>] [--shot-on-failure <file.bmp>] [--stdin] [step ...]");
+        ss::drive::WizardWalk walk(plan);
+        const auto steps = ss::drive::ParseSteps(walk.Expand(lines));
+        if (steps.empty() && !fromInput) throw ss::drive::DriverError(kUsage);
 
         ss::drive::Driver driver;
         bool ok = ss::drive::RunSteps(driver, steps, std::cout, failureShot);
-        if (ok && fromInput) ok = RunInputSteps(driver, std::cin, failureShot);
+        if (ok && fromInput) ok = RunInputSteps(driver, walk, std::cin, failureShot);
         if (driver.ProgramRunning()) {
             std::cout << "the program still runs after the last step: killed\n";
             ok = false;

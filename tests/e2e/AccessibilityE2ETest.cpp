@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,11 +16,9 @@
 #include "platform/ui/Caption.h"
 #include "platform/ui/Component.h"
 #include "resources/FormMain.h"
-#include "tests/driver/Driver.h"
-#include "tests/driver/Script.h"
+#include "tests/driver/Walkthrough.h"
 #include "tests/support/AccessibleReader.h"
-#include "tests/support/ScratchFolder.h"
-#include "tests/support/SetupProgram.h"
+#include "tests/support/SetupRun.h"
 #include "tests/support/WindowText.h"
 
 using namespace ss;
@@ -31,7 +28,6 @@ using namespace ss::test;
 namespace {
 
 const std::string kTitle = "Read & Hear";
-const std::string kWizard = "Setup - " + kTitle;
 const char* const kEntry = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Read & Hear";
 
 PackageDescription Package() {
@@ -47,6 +43,9 @@ PackageDescription Package() {
     package.files = {{kTitle + ".scr", PackageContent::Bytes(std::string(2 << 20, 'S'))}};
     return package;
 }
+
+// The walk through the wizard, each page told by its document.
+const drive::WizardPlan kPlan{kTitle, "Licence.", "Before.", "After."};
 
 // What the wizard paints on `page`: each label of the form description on the notebook pages that page
 // shows, the title put in, the page's own title and description in the header.
@@ -139,19 +138,14 @@ protected:
     void SetUp() override {
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, kEntry);
-        MakeSetupProgram(scratch_ / "setup.exe", WithPackage(Package()));
-        CreateDirectoryA((scratch_ / "temp").c_str(), nullptr);
-        driver_.Start(scratch_ / "setup.exe",
-                      {{}, {{"TMP", scratch_ / "temp"}, {"TEMP", scratch_ / "temp"}}});
+        run_.Start();
     }
     void TearDown() override {
         RegDeleteTreeA(HKEY_LOCAL_MACHINE, kEntry);
         CoUninitialize();
     }
 
-    bool Steps(const std::vector<std::string>& lines) {
-        return drive::RunSteps(driver_, drive::ParseSteps(lines), log_);
-    }
+    bool Steps(const std::vector<std::string>& lines) { return run_.Steps(lines); }
 
     // The keyboard is on a visible control of the wizard.
     void ExpectFocusInside(HWND wizard, int page) {
@@ -161,9 +155,8 @@ protected:
             << "page " << page;
     }
 
-    ScratchFolder scratch_{"a11y"};
-    drive::Driver driver_{std::chrono::seconds(30)};
-    std::ostringstream log_;
+    SetupRun run_{"a11y", WithPackage(Package()), std::chrono::seconds(30)};
+    drive::Driver& driver_ = run_.Driver();
 };
 
 } // namespace
@@ -185,26 +178,18 @@ TEST_F(AccessibilityE2E, EveryPageReadsWhatItPaintsAndTheProgressAndTheCheckBoxA
                                     std::string("Yes"), std::string("No")})
         EXPECT_NE(std::ranges::find(questionTexts, text), questionTexts.end())
             << text << " not among: " << testing::PrintToString(questionTexts);
-    ASSERT_TRUE(Steps({"click Yes", "wait " + kWizard, "expect &Next >"})) << log_.str();
+    ASSERT_TRUE(Steps(drive::WalkSteps(kPlan, "question", "welcome"))) << run_.Log();
     const HWND wizard = driver_.Current();
 
-    // Page by page, with the button that leads on and what it reads after.
-    const struct {
-        int page;
-        const char* forward;
-        const char* nextCaption;
-    } walk[] = {{0, "Next >", "&Yes"},
-                {1, "Yes", "&Next >"},
-                {2, "Next >", "&Install"},
-                {3, "Install", "&Next >"},
-                {4, "Next >", "&Finish"}};
-    for (const auto& step : walk) {
-        EXPECT_EQ(Sorted(StaticTexts(wizard)), PaintedTexts(step.page)) << "page " << step.page;
-        ExpectFocusInside(wizard, step.page);
-        if (step.page != 3) {
-            ASSERT_TRUE(
-                Steps({std::string("click ") + step.forward, std::string("expect ") + step.nextCaption}))
-                << log_.str();
+    // Page by page along the walk, the wizard's pages numbered from the welcome page on: question,
+    // welcome, then the next page's steps from each page.
+    const std::vector<drive::PageSteps> walk = drive::Walkthrough(kPlan);
+    for (int page = 0; page <= 4; ++page) {
+        const drive::PageSteps& next = walk[static_cast<size_t>(page) + 2];
+        EXPECT_EQ(Sorted(StaticTexts(wizard)), PaintedTexts(page)) << "page " << page;
+        ExpectFocusInside(wizard, page);
+        if (next.page != "after") {
+            ASSERT_TRUE(Steps(next.steps)) << run_.Log();
             continue;
         }
         // The copy: the bar's value rises, each whole percent announced once. The bar counts the files' bytes
@@ -214,9 +199,8 @@ TEST_F(AccessibilityE2E, EveryPageReadsWhatItPaintsAndTheProgressAndTheCheckBoxA
         EXPECT_EQ(ReadAccessible(bar).self.role, ROLE_SYSTEM_PROGRESSBAR);
         EXPECT_EQ(ReadAccessible(bar).self.name, "Progress");
         ValueEvents events(driver_.ProcessId());
-        ASSERT_TRUE(Steps({"click Install"})) << log_.str();
         // The events wait in this thread's queue meanwhile.
-        ASSERT_TRUE(Steps({std::string("expect ") + step.nextCaption})) << log_.str();
+        ASSERT_TRUE(Steps(next.steps)) << run_.Log();
         events.PumpUntil([] { return false; }, std::chrono::seconds(1));
         EXPECT_EQ(ReadAccessible(bar).self.value, "99%");
         const size_t announced = std::ranges::count(events.Windows(), bar);
@@ -231,18 +215,19 @@ TEST_F(AccessibilityE2E, EveryPageReadsWhatItPaintsAndTheProgressAndTheCheckBoxA
     const AccessibleElement before = ReadAccessible(box).self;
     EXPECT_EQ(before.role, ROLE_SYSTEM_CHECKBUTTON);
     EXPECT_EQ(before.name, "Set as Windows default Screen Saver.");
-    ASSERT_TRUE(Steps({"click Set as Windows default Screen Saver."})) << log_.str();
+    ASSERT_TRUE(Steps({"click Set as Windows default Screen Saver."})) << run_.Log();
     ValueEvents pump(driver_.ProcessId());
     pump.PumpUntil([&] { return (ReadAccessible(box).self.state ^ before.state) & STATE_SYSTEM_CHECKED; },
                    std::chrono::seconds(5));
     EXPECT_NE(ReadAccessible(box).self.state & STATE_SYSTEM_CHECKED, before.state & STATE_SYSTEM_CHECKED);
-    if (ReadAccessible(box).self.state & STATE_SYSTEM_CHECKED)
-        ASSERT_TRUE(Steps({"click Set as Windows default Screen Saver."})) << log_.str();
-    EXPECT_TRUE(Steps({"click Finish", "exit 0"})) << log_.str();
+    if (ReadAccessible(box).self.state & STATE_SYSTEM_CHECKED) {
+        ASSERT_TRUE(Steps({"click Set as Windows default Screen Saver."})) << run_.Log();
+    }
+    EXPECT_TRUE(Steps({"click Finish", "exit 0"})) << run_.Log();
 }
 
 TEST_F(AccessibilityE2E, TheMiddleOfALabelIsThatLabel) {
-    ASSERT_TRUE(Steps({"wait Information", "click Yes", "wait " + kWizard, "expect &Next >"})) << log_.str();
+    ASSERT_TRUE(Steps(drive::WalkSteps(kPlan, "", "welcome"))) << run_.Log();
     const HWND wizard = driver_.Current();
     bool tested = false;
     for (HWND child : DescendantWindows(wizard)) {
@@ -255,5 +240,5 @@ TEST_F(AccessibilityE2E, TheMiddleOfALabelIsThatLabel) {
         }
     }
     EXPECT_TRUE(tested);
-    EXPECT_TRUE(Steps({"click Cancel", "wait Confirm", "click Yes", "exit 0"})) << log_.str();
+    EXPECT_TRUE(Steps({"click Cancel", "wait Confirm", "click Yes", "exit 0"})) << run_.Log();
 }

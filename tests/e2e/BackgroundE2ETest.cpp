@@ -5,15 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "tests/driver/Driver.h"
-#include "tests/driver/DriverError.h"
-#include "tests/driver/Script.h"
+#include "tests/driver/Walkthrough.h"
+#include "tests/driver/WindowQuery.h"
 #include "tests/support/Files.h"
 #include "tests/support/JpegTestEncoder.h"
-#include "tests/support/ScratchFolder.h"
-#include "tests/support/SetupProgram.h"
+#include "tests/support/SetupRun.h"
 #include "tests/support/WindowText.h"
 
 using namespace ss;
@@ -22,7 +18,6 @@ using namespace ss::test;
 
 namespace {
 
-constexpr const char* kProgramName = "setup-bk.exe";
 const std::string kTitle = "Backdrop Saver";
 const std::string kCaption = "Setup - " + kTitle;
 const std::string kLicenseText = "Licence\r\nUse it kindly.\r\n";
@@ -48,30 +43,6 @@ PackageDescription BackgroundPackage(const std::string& pictureBytes) {
     package.files = {{kTitle + ".scr", PackageContent::Bytes("MZ saver")}};
     return package;
 }
-
-// One run of a setup program in a scratch folder with its own temporary folder.
-class SetupRun {
-public:
-    SetupRun(const std::string& label, PackageDescription package) : scratch_(label) {
-        MakeSetupProgram(Program(), WithPackage(std::move(package)));
-        CreateDirectoryA(Temp().c_str(), nullptr);
-        driver_.Start(Program(), {{}, {{"TMP", Temp()}, {"TEMP", Temp()}}});
-    }
-
-    std::string Program() const { return scratch_ / kProgramName; }
-    std::string Temp() const { return scratch_ / "temp"; }
-    drive::Driver& Driver() { return driver_; }
-    std::string Log() const { return log_.str(); }
-
-    bool Steps(const std::vector<std::string>& lines) {
-        return drive::RunSteps(driver_, drive::ParseSteps(lines), log_);
-    }
-
-private:
-    ScratchFolder scratch_;
-    drive::Driver driver_;
-    std::ostringstream log_;
-};
 
 bool HasControl(HWND window, const std::string& text) {
     for (const drive::Control& c : drive::ChildControls(window))
@@ -99,13 +70,15 @@ void ExpectWizardInFrontOfTheBackground(DWORD processId) {
     EXPECT_TRUE(GetWindowLongA(background, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
 }
 
-const std::vector<std::string> kStartAnsweredYes = {"wait Information", "click Yes", "wait " + kCaption,
-                                                    "expect &Next >"};
+const drive::WizardPlan kPlan{.title = kTitle, .license = "Use it kindly."};
+const std::vector<std::string> kStartAnsweredYes = drive::WalkSteps(kPlan, "", "welcome");
 
 } // namespace
 
 TEST(BackgroundE2E, CancelClosesWizardAndBackgroundAndDeletesTheDocuments) {
-    SetupRun run("bk_cancel", BackgroundPackage(AsString(test::EncodeSolidJpeg(64, 48, 0x0000FF))));
+    SetupRun run("bk_cancel",
+                 WithPackage(BackgroundPackage(AsString(test::EncodeSolidJpeg(64, 48, 0x0000FF)))));
+    run.Start();
     ASSERT_TRUE(run.Steps(kStartAnsweredYes)) << run.Log();
     EXPECT_EQ(SetupDocuments(run.Temp()).size(), 2u) << "licence and picture written";
     ExpectWizardInFrontOfTheBackground(run.Driver().ProcessId());
@@ -117,12 +90,12 @@ TEST(BackgroundE2E, CancelClosesWizardAndBackgroundAndDeletesTheDocuments) {
 }
 
 TEST(BackgroundE2E, FinishClosesWizardAndBackground) {
-    SetupRun run("bk_finish", BackgroundPackage(AsString(test::EncodeSolidJpeg(64, 48, 0x00FF00))));
-    std::vector<std::string> steps = kStartAnsweredYes;
-    steps.insert(steps.end(),
-                 {"click Next >", "expect &Yes", "click Yes", "expect &Install", "click Install",
-                  "expect &Finish", "click Set as Windows default Screen Saver.", "click Finish", "exit 0"});
-    EXPECT_TRUE(run.Steps(steps)) << run.Log();
+    SetupRun run("bk_finish",
+                 WithPackage(BackgroundPackage(AsString(test::EncodeSolidJpeg(64, 48, 0x00FF00)))));
+    run.Start();
+    drive::WizardPlan unticked = kPlan;
+    unticked.setDefault = false;
+    EXPECT_TRUE(run.Steps(drive::WalkSteps(unticked, "", "finished"))) << run.Log();
     EXPECT_EQ(ListFolder(run.Temp()), FolderListing{}) << "documents deleted";
 }
 
@@ -132,7 +105,9 @@ class RefusedPicture : public testing::TestWithParam<test::RefusedJpeg> {};
 
 TEST_P(RefusedPicture, IsReportedWithItsJpegErrorAndTheWizardStillComes) {
     const test::RefusedJpeg& picture = GetParam();
-    SetupRun run(std::string("bk_refused_") + picture.name, BackgroundPackage(AsString(picture.bytes)));
+    SetupRun run(std::string("bk_refused_") + picture.name,
+                 WithPackage(BackgroundPackage(AsString(picture.bytes))));
+    run.Start();
     EXPECT_TRUE(run.Steps({"wait Information", "click Yes", "wait Setup",
                            "expect JPEG error #" + std::to_string(picture.code), "click OK",
                            "wait " + kCaption, "expect &Next >"}))

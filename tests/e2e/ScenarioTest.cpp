@@ -1,6 +1,7 @@
 // The scenario table: each row is a setup program, what the user does, and what must come of it.
 #include <gtest/gtest.h>
 
+#include "tests/driver/Script.h"
 #include "tests/support/Scenario.h"
 #include "tools/packagewriter/PackageBytes.h"
 
@@ -85,10 +86,7 @@ const std::vector<std::string> kAnswerEnter = {"wait " + kQuestion, "focus Yes",
 const std::vector<std::string> kAnswerEsc = {"wait " + kQuestion, "key Esc"};
 const std::vector<std::string> kCloseQuestion = {"wait " + kQuestion, "close"};
 
-std::vector<std::string> Then(std::vector<std::string> steps, const std::vector<std::string>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
+using drive::Then;
 
 // Yes, then the wizard is closed through its close box, which asks nothing more.
 const std::vector<std::string> kYesThenCloseWizard = Then(kAnswerYes, {"wait " + kWizard, "close"});

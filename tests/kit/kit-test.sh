@@ -107,12 +107,10 @@ mkdir -p "$downloads"
 cp "$setup" "$downloads/"
 setup=$downloads/$(basename "$setup")
 title="Demo Saver"
-wine "$win64/tests/driver/uidriver.exe" "start \"$(ss_winpath "$setup")\"" "wait Information" \
-  "expect This will install $title. Do you wish to continue?" "click Yes" "wait Setup - $title" \
-  "expect &Next >" "click Next >" "expect-part $title - Licence Agreement" "click Yes" \
-  "expect-part $title - Read me" "click Next >" "expect &Install" "click Install" "timeout 60000" \
-  "expect-part $title is installed." "timeout 10000" "click Next >" "expect &Finish" "click Finish" "exit 0" \
-  >"$work/driver.log" 2>&1 || { tail -n 20 "$work/driver.log" >&2; check "the wizard to Finish" false; }
+# The walk through the wizard (tests/driver/Walkthrough.h), each page told by its document.
+wine "$win64/tests/driver/uidriver.exe" --wizard "$title" --license "$title - Licence Agreement" \
+  --before "$title - Read me" --after "$title is installed." "start \"$(ss_winpath "$setup")\"" \
+  "page ready" "timeout 60000" "page after" "timeout 10000" "page finished" >"$work/driver.log" 2>&1 || { tail -n 20 "$work/driver.log" >&2; check "the wizard to Finish" false; }
 echo "  ok    the wizard to Finish, Setup ended with exit code 0"
 check "installed as the package promises (installcheck)" \
   bash -c '"$1" "$2" "$3" >"$4" 2>&1 || { tr -d "\r" <"$4" | grep -v "^ *ok" >&2; false; }' _ \

@@ -27,6 +27,12 @@ std::optional<std::string> ReadText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::string Pattern(size_t size, unsigned seed) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 16384 * 17 + seed) & 0xFF);
+    return bytes;
+}
+
 std::string FileText(const std::string& path) {
     std::optional<std::string> text = ReadText(path);
     if (!text) throw std::runtime_error("cannot read " + path);

@@ -1,5 +1,6 @@
 #pragma once
 // Files as the tests look at them and lay them out. Builds for both targets.
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ bool Exists(const std::string& path);
 std::optional<std::string> ReadText(const std::string& path);
 // A file's bytes; raises std::runtime_error naming the file when it cannot be read.
 std::string FileText(const std::string& path);
+
+// Bytes that differ from file to file (by `seed`) and from chunk to chunk of 16 KiB, so that a misplaced
+// chunk shows.
+std::string Pattern(size_t size, unsigned seed);
 
 // Writes a file, making its folders first; raises std::runtime_error when it cannot. Without `text`, a file
 // whose content does not matter.

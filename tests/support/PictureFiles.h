@@ -1,5 +1,6 @@
 #pragma once
-// Picture files for tests, written into the temporary directory, and colours compared as JPEG keeps them.
+// Picture files for tests, written into a scratch folder of the test program's own (removed when it ends),
+// and colours compared as JPEG keeps them.
 #include <windows.h>
 
 #include <cstdint>
@@ -8,17 +9,18 @@
 #include <vector>
 
 #include "platform/core/Stream.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace ss::test {
 
-inline std::string TempPath(const std::string& name) {
-    char dir[MAX_PATH];
-    GetTempPathA(MAX_PATH, dir);
-    return std::string(dir) + name;
+// A path in the test program's picture folder.
+inline std::string PicturePath(const std::string& name) {
+    static const ScratchFolder folder("pictures");
+    return folder / name;
 }
 
-inline std::string WriteTempFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const std::string path = TempPath(name);
+inline std::string WritePictureFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+    const std::string path = PicturePath(name);
     FileStream file(path, FileMode::CreateExclusive);
     file.WriteBuffer(bytes.data(), static_cast<int32_t>(bytes.size()));
     return path;

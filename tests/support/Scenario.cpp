@@ -1,16 +1,12 @@
 #include "tests/support/Scenario.h"
 
-#include <sstream>
-
 #include "tests/driver/DriverError.h"
 #include "tests/driver/Script.h"
-#include "tests/support/ScratchFolder.h"
+#include "tests/support/SetupRun.h"
 
 namespace ss::e2e {
 namespace {
 
-constexpr const char* kProgramName = "setup.exe";
-constexpr const char* kTempFolderName = "temp";
 constexpr std::string_view kTempPlaceholder = "{temp}";
 
 std::vector<std::string> WithTempFolder(std::vector<std::string> steps, const std::string& tempFolder) {
@@ -24,31 +20,24 @@ std::vector<std::string> WithTempFolder(std::vector<std::string> steps, const st
 } // namespace
 
 Outcome RunScenario(const Scenario& scenario) {
-    const test::ScratchFolder scratch(scenario.name);
-    const std::string program = scratch / kProgramName;
-    const std::string tempFolder = scratch / kTempFolderName;
-    MakeSetupProgram(program, scenario.setup);
-    CreateDirectoryA(tempFolder.c_str(), nullptr);
-    test::FillFolder(tempFolder, scenario.tempBefore);
-
-    const auto steps = drive::ParseSteps(WithTempFolder(scenario.steps, tempFolder));
+    SetupRun run(scenario.name, scenario.setup);
+    test::FillFolder(run.Temp(), scenario.tempBefore);
+    const auto steps = drive::ParseSteps(WithTempFolder(scenario.steps, run.Temp()));
 
     Outcome outcome;
-    std::ostringstream log;
-    drive::Driver driver;
     try {
-        driver.Start(program, {{}, {{"TMP", tempFolder}, {"TEMP", tempFolder}}});
-        outcome.stepsPassed = drive::RunSteps(driver, steps, log);
-        outcome.exitCode = driver.WaitForExit();
+        run.Start();
+        outcome.stepsPassed = drive::RunSteps(run.Driver(), steps, run.LogStream());
+        outcome.exitCode = run.Driver().WaitForExit();
     } catch (const drive::DriverError& error) {
-        log << "FAILED: " << error.what() << "\n";
+        run.LogStream() << "FAILED: " << error.what() << "\n";
     }
-    outcome.windows = driver.SeenWindows();
-    outcome.tempAfter = test::ListFolder(tempFolder);
-    outcome.strayFiles = test::ListFolder(scratch.Path());
-    outcome.strayFiles.erase(kProgramName);
-    outcome.strayFiles.erase(std::string(kTempFolderName) + "\\");
-    outcome.log = log.str();
+    outcome.windows = run.Driver().SeenWindows();
+    outcome.tempAfter = test::ListFolder(run.Temp());
+    outcome.strayFiles = test::ListFolder(run.Folder().Path());
+    outcome.strayFiles.erase(SetupRun::kProgramName);
+    outcome.strayFiles.erase(std::string(SetupRun::kTempName) + "\\");
+    outcome.log = run.Log();
     return outcome;
 }
 

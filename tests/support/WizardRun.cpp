@@ -2,37 +2,35 @@
 
 #include <psapi.h>
 
+#include <sstream>
 #include <stdexcept>
 
 #include "platform/system/Handles.h"
 #include "tests/driver/DriverError.h"
-#include "tests/driver/WindowQuery.h"
+#include "tests/driver/Script.h"
 
 namespace ss::e2e {
 
 namespace {
 
-constexpr const char* kSetDefault = "Set as Windows default Screen Saver.";
-// Labels are drawn, not windows: the pages are told apart by their buttons and check box.
-
-HWND ControlShowing(HWND window, const std::string& text) {
-    for (const drive::Control& control : drive::ChildControls(window))
-        if (control.visible && drive::TextMatches(control.text, text, drive::Match::Exact))
-            return control.handle;
-    throw drive::DriverError("no control \"" + text + "\"");
+void Run(drive::Driver& driver, const std::vector<std::string>& steps) {
+    std::ostringstream log;
+    if (!drive::RunSteps(driver, drive::ParseSteps(steps), log))
+        throw drive::DriverError("the wizard did not go as walked:\n" + log.str());
 }
 
 } // namespace
 
+drive::WizardPlan PlanFor(const TInstallData& header) {
+    drive::WizardPlan plan{.title = header.Title};
+    if (!header.LicenseFile.empty()) plan.license = "";
+    if (!header.BeforeFile.empty()) plan.before = "";
+    if (!header.AfterFile.empty()) plan.after = "";
+    return plan;
+}
+
 void GoToReadyPage(drive::Driver& driver, const TInstallData& header) {
-    driver.WaitForWindow("Information");
-    driver.ClickButton("&Yes");
-    driver.WaitForWindow("Setup - " + header.Title);
-    driver.ClickButton("&Next >");
-    // Clicks are posted, so a click that finds the previous page's button still lands on the next page.
-    if (!header.LicenseFile.empty()) driver.ClickButton("&Yes");
-    if (!header.BeforeFile.empty()) driver.ClickButton("&Next >");
-    driver.WaitForText("&Install");
+    Run(driver, drive::WalkSteps(PlanFor(header), "", "ready"));
 }
 
 std::chrono::duration<double> Install(drive::Driver& driver, const TInstallData& header,
@@ -40,20 +38,19 @@ std::chrono::duration<double> Install(drive::Driver& driver, const TInstallData&
     const auto timeout = driver.Timeout();
     driver.SetTimeout(limit);
     const auto start = std::chrono::steady_clock::now();
-    driver.ClickButton("&Install");
-    // The wizard changes the page only when the run has returned.
-    driver.WaitForText(header.AfterFile.empty() ? "&Finish" : "&Next >");
+    Run(driver, drive::WalkSteps(PlanFor(header), "ready", header.AfterFile.empty() ? "finish" : "after"));
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     driver.SetTimeout(timeout);
     return took;
 }
 
 DWORD Finish(drive::Driver& driver, const TInstallData& header, bool setDefault) {
-    if (!header.AfterFile.empty()) driver.ClickButton("&Next >");
-    driver.WaitForText(kSetDefault);
-    const HWND box = ControlShowing(driver.Current(), kSetDefault);
-    if ((SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED) != setDefault) driver.ClickButton(kSetDefault);
-    driver.ClickButton("&Finish");
+    drive::WizardPlan plan = PlanFor(header);
+    plan.setDefault = setDefault;
+    std::vector<std::string> steps =
+        drive::WalkSteps(plan, header.AfterFile.empty() ? "finish" : "after", "finished");
+    steps.pop_back(); // the walk's "exit 0": here the caller is told the exit code
+    Run(driver, steps);
     return driver.WaitForExit();
 }
 

@@ -1,15 +1,21 @@
 #pragma once
-// The real setup program driven through its wizard as a user installs with it: shared by the end-to-end
-// installation scenarios, the trust tests and the benchmarks.
+// The real setup program driven through its wizard as a user installs with it (the walk of
+// tests/driver/Walkthrough.h), in parts that a test can act between: shared by the end-to-end installation
+// scenarios, the trust tests and the benchmarks. Each raises DriverError, with the steps it ran, when the
+// wizard does not go as the walk expects.
 #include <windows.h>
 
 #include <chrono>
 #include <string>
 
 #include "tests/driver/Driver.h"
+#include "tests/driver/Walkthrough.h"
 #include "tools/packagewriter/PackageWriter.h"
 
 namespace ss::e2e {
+
+// The walk for a package with this header: its documents' pages told by their buttons alone.
+drive::WizardPlan PlanFor(const TInstallData& header);
 
 // Answers the start question with Yes and goes forward through the pages the header announces to
 // "Ready to install".
@@ -21,7 +27,7 @@ std::chrono::duration<double> Install(drive::Driver& driver, const TInstallData&
                                       std::chrono::milliseconds limit);
 
 // From the page after the run to the final page; leaves the default-screensaver box ticked or clears
-// it, clicks "&Finish" and returns the exit code.
+// it, clicks "&Finish" and returns the exit code (raises when it is not 0).
 DWORD Finish(drive::Driver& driver, const TInstallData& header, bool setDefault);
 
 // Peak working set of a process in MiB; 0 when it cannot be read.

@@ -11,6 +11,7 @@
 #include "tests/driver/Input.h"
 #include "tests/driver/Screenshot.h"
 #include "tests/driver/Script.h"
+#include "tests/driver/Walkthrough.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/Files.h"
 #include "tests/support/ScratchFolder.h"
@@ -80,6 +81,31 @@ TEST(ScriptParsing, SkipsCommentsAndRejectsBadSteps) {
     EXPECT_EQ(steps[2].argument, "");
     for (const char* bad : {"jump Setup", "wait", "click", "focus", "list everything", "close now"})
         EXPECT_THROW(ParseSteps({bad}), DriverError) << bad;
+}
+
+// The walk visits the pages of the documents there are, each page reached by the button the page before
+// shows, and leaves the default-screensaver box as asked; pages it does not pass are refused.
+TEST(WizardWalkthrough, PagesOfTheDocumentsThereAreEachReachedFromThePageBefore) {
+    WizardPlan plan{.title = "My Saver", .before = "Read me first"};
+    std::vector<std::string> pages;
+    for (const PageSteps& page : Walkthrough(plan)) pages.push_back(page.page);
+    EXPECT_EQ(pages,
+              (std::vector<std::string>{"question", "welcome", "before", "ready", "finish", "finished"}));
+    EXPECT_EQ(WalkSteps(plan, "welcome", "before"),
+              (std::vector<std::string>{"click Next >", "expect &Next >", "expect-part Read me first"}));
+    EXPECT_EQ(WalkSteps(plan, "ready", "finish").front(), "click Install");
+    EXPECT_EQ(WalkSteps(plan, "finish", "finished"), (std::vector<std::string>{"click Finish", "exit 0"}));
+    plan.license = "";
+    plan.setDefault = false;
+    EXPECT_EQ(WalkSteps(plan, "license", "before").front(), "click Yes");
+    EXPECT_EQ(WalkSteps(plan, "finish", "finished").front(), "click Set as Windows default Screen Saver.");
+
+    EXPECT_THROW(WalkSteps(plan, "", "after"), DriverError);
+    EXPECT_THROW(WalkSteps(plan, "ready", "welcome"), DriverError);
+    WizardWalk walk(plan);
+    EXPECT_EQ(walk.Expand({"page question", "list", "page welcome"}),
+              Then(Then(WalkSteps(plan, "", "question"), {"list"}), WalkSteps(plan, "question", "welcome")));
+    EXPECT_THROW(WizardWalk(WizardPlan{}).Expand({"page question"}), DriverError) << "no title";
 }
 
 TEST_F(DriverTest, WaitsForALateWindowAndReadsItsControls) {

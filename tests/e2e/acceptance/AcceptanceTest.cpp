@@ -20,21 +20,19 @@
 #include <functional>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "platform/system/ComApartment.h"
 #include "platform/theme/ThemeRegistry.h"
-#include "tests/driver/Driver.h"
 #include "tests/driver/DriverError.h"
-#include "tests/driver/Screenshot.h"
 #include "tests/driver/Script.h"
+#include "tests/driver/Walkthrough.h"
+#include "tests/driver/WindowQuery.h"
 #include "tests/e2e/acceptance/Installation.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/Files.h"
 #include "tests/support/Registry.h"
-#include "tests/support/RundllStandIn.h"
 #include "tests/support/ScratchFolder.h"
-#include "tests/support/SetupProgram.h"
+#include "tests/support/SetupRun.h"
 #include "tests/support/WindowText.h"
 #include "tools/mkpackage/Extraction.h"
 #include "tools/mkpackage/Manifest.h"
@@ -191,14 +189,12 @@ void PrintTo(const Row& row, std::ostream* out) {
     *out << row.name;
 }
 
-std::vector<std::string> Then(std::vector<std::string> steps, const std::vector<std::string>& more) {
-    steps.insert(steps.end(), more.begin(), more.end());
-    return steps;
-}
+using drive::Then;
 
-const std::vector<std::string> kStart = {"wait Information",
-                                         "expect This will install " + kTitle + ". Do you wish to continue?",
-                                         "click Yes", "wait " + kWizard, "expect &Next >"};
+// The walk through the wizard of a package with every document, each page told by its document.
+const drive::WizardPlan kEveryDocument{kTitle, "Use it kindly.", "Read this before.", "Read this after."};
+
+const std::vector<std::string> kStart = drive::WalkSteps(kEveryDocument, "", "welcome");
 const std::vector<std::string> kExitQuestionYes = {
     "wait Confirm",
     "expect-part Setup is not complete. If you quit now, the Screensaver will not be installed.",
@@ -207,18 +203,19 @@ const std::vector<std::string> kExitQuestionYes = {
     "click Yes",
     "exit 0"};
 // From the welcome page of a package with every document to the ready page.
-const std::vector<std::string> kToReady = {"click Next >",
-                                           "expect-part Use it kindly.",
-                                           "click Yes",
-                                           "expect-part Read this before.",
-                                           "click Next >",
-                                           "expect-part Destination directory:",
-                                           "expect-part Start Menu folder:",
-                                           "expect-part Create a desktop icon"};
-const std::vector<std::string> kInstallToFinish = {
-    "click Install", "explorer", "expect-part Read this after.", "click Next >", "expect &Finish"};
-const std::vector<std::string> kUntickAndFinish = {"click Set as Windows default Screen Saver.",
-                                                   "click Finish", "exit 0"};
+const std::vector<std::string> kToReady =
+    Then(drive::WalkSteps(kEveryDocument, "welcome", "ready"),
+         {"expect-part Start Menu folder:", "expect-part Create a desktop icon"});
+const std::vector<std::string> kInstallToFinish =
+    Then(Then(drive::WalkSteps(kEveryDocument, "ready", "after"), {"explorer"}),
+         drive::WalkSteps(kEveryDocument, "after", "finish"));
+const std::vector<std::string> kUntickAndFinish = drive::WalkSteps(
+    [] {
+        drive::WizardPlan unticked = kEveryDocument;
+        unticked.setDefault = false;
+        return unticked;
+    }(),
+    "finish", "finished");
 
 const std::vector<std::string> kSeen = {"Information", kWizard};
 const std::vector<std::string> kSeenWithQuestion = {"Information", kWizard, "Confirm"};
@@ -282,30 +279,16 @@ std::vector<Row> Rows() {
     };
 }
 
-struct WindowSearch {
-    std::string caption;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectExplorer(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<WindowSearch*>(context);
-    if (IsWindowVisible(window) && ClassName(window) == "ExplorerWClass" &&
-        WindowText(window).find(search.caption) != std::string::npos)
-        search.found.push_back(window);
-    return TRUE;
+// Explorer windows on the Start menu group. They belong to a process of their own, which outlives the
+// setup program and would hold on to CTest's output.
+std::vector<HWND> ExplorerWindows() {
+    return drive::VisibleTopLevelWindows([](HWND window) {
+        return ClassName(window) == "ExplorerWClass" && WindowText(window).find(kTitle) != std::string::npos;
+    });
 }
 
-// Explorer windows that show `caption`, waited for up to `waitMs`, and closed. They belong to a process
-// of their own, which outlives the setup program and would hold on to CTest's output.
-size_t CloseExplorerWindows(const std::string& caption, int waitMs) {
-    WindowSearch search{caption, {}};
-    for (int waited = 0;; waited += 100) {
-        EnumWindows(CollectExplorer, reinterpret_cast<LPARAM>(&search));
-        if (!search.found.empty() || waited >= waitMs) break;
-        Sleep(100);
-    }
-    for (HWND window : search.found) PostMessageA(window, WM_CLOSE, 0, 0);
-    return search.found.size();
+void Close(const std::vector<HWND>& windows) {
+    for (HWND window : windows) PostMessageA(window, WM_CLOSE, 0, 0);
 }
 
 // "\"C:\...\Saver.scr\" u" as a program and its arguments.
@@ -320,83 +303,87 @@ std::string UninstallCommand(const Installation& installation) {
     return RegistryText(HKEY_LOCAL_MACHINE, installation.uninstallKey, "UninstallString").value_or("");
 }
 
-// One row: its setup program in a scratch folder with a temporary folder of its own, and our recorder in
-// place of rundll32.exe, so that a hand-over to the Display control panel is seen.
+// The row's setup program: the one its package makes, changed as the row says.
+SetupBuilder RowSetup(const Row& row) {
+    return [package = row.package(), change = row.change](const std::vector<uint8_t>& stub) {
+        std::vector<uint8_t> setup = BuildSetup(stub, package);
+        return change ? change(std::move(setup)) : setup;
+    };
+}
+
+// One row, with our recorder in place of rundll32.exe, so that a hand-over to the Display control panel is
+// seen.
 class AcceptanceRun {
 public:
-    explicit AcceptanceRun(const Row& row) : row_(row), scratch_(row.name) {
-        const PackageDescription package = row.package();
-        MakeSetupProgram(scratch_ / "intact.exe", WithPackage(package));
-        installation_ = PromisedBy(scratch_ / "intact.exe");
+    explicit AcceptanceRun(const Row& row) : row_(row), run_(row.name, RowSetup(row)) {
+        MakeSetupProgram(run_.Folder() / "intact.exe", WithPackage(row.package()));
+        installation_ = PromisedBy(run_.Folder() / "intact.exe");
         RemoveInstallation(installation_);
-        std::vector<uint8_t> setup = ReadFileBytes(scratch_ / "intact.exe");
-        WriteFileBytes(Program(), row.change ? row.change(std::move(setup)) : setup);
-        CreateDirectoryA(Temp().c_str(), nullptr);
+        run_.RecordHandOver(WindowsPathOf(SS_RUNDLL_RECORDER));
     }
     ~AcceptanceRun() {
-        CloseExplorerWindows(kTitle, 0);
+        Close(ExplorerWindows());
         RemoveInstallation(installation_);
     }
 
-    std::string Program() const { return scratch_ / "setup.exe"; }
-    std::string Temp() const { return scratch_ / "temp"; }
+    std::string Temp() const { return run_.Temp(); }
     const Installation& Promised() const { return installation_; }
-    const drive::Driver& Driver() const { return driver_; }
-    const RundllStandIn& Rundll() const { return rundll_; }
-    std::string Log() const { return log_.str(); }
+    const drive::Driver& Driver() const { return run_.Driver(); }
+    const RundllStandIn& Rundll() const { return run_.HandOver(); }
+    std::string Log() const { return run_.Log(); }
 
     // Runs the steps; false at the first that fails.
     bool Steps() {
         try {
-            driver_.Start(Program(),
-                          {{}, {{"TMP", Temp()}, {"TEMP", Temp()}, {"SS_RUNDLL_RECORD", rundll_.Record()}}});
+            run_.Start();
             for (const std::string& line : row_.steps) {
                 if (!Step(line)) return false;
             }
             return true;
         } catch (const drive::DriverError& error) {
-            log_ << "  FAILED: " << error.what() << "\n";
+            run_.LogStream() << "  FAILED: " << error.what() << "\n";
             return false;
         }
     }
 
 private:
     bool Step(const std::string& line) {
+        std::ostream& log = run_.LogStream();
         if (line.starts_with("windows ")) {
-            log_ << "> " << line << "\n";
+            log << "> " << line << "\n";
             const size_t wanted = std::stoul(line.substr(8));
             size_t shown = 0;
             for (int waited = 0; waited <= 10000; waited += 100) {
-                shown = drive::VisibleTopLevelWindows(driver_.ProcessId()).size();
+                shown = drive::VisibleTopLevelWindows(run_.Driver().ProcessId()).size();
                 if (shown == wanted) return true;
                 Sleep(100);
             }
-            log_ << "  FAILED: " << shown << " windows\n";
+            log << "  FAILED: " << shown << " windows\n";
             return false;
         }
         if (line == "explorer") {
-            log_ << "> " << line << "\n";
-            if (CloseExplorerWindows(kTitle, 10000) == 1) return true;
-            log_ << "  FAILED: no Explorer window on the group\n";
+            log << "> " << line << "\n";
+            run_.Driver().WaitForOtherWindows(kTitle);
+            const std::vector<HWND> explorer = ExplorerWindows();
+            Close(explorer);
+            if (explorer.size() == 1) return true;
+            log << "  FAILED: " << explorer.size() << " Explorer windows on the group\n";
             return false;
         }
         if (line == "uninstall") {
             const auto [program, arguments] = SplitCommand(UninstallCommand(installation_));
-            log_ << "> " << line << ": " << program << " " << arguments << " /quiet\n";
+            log << "> " << line << ": " << program << " " << arguments << " /quiet\n";
             const std::optional<DWORD> code = drive::Process::Start(program, {arguments + " /quiet", {}})
                                                   .WaitForExit(std::chrono::seconds(30));
-            log_ << "  exit code " << (code ? std::to_string(*code) : "none") << "\n";
+            log << "  exit code " << (code ? std::to_string(*code) : "none") << "\n";
             return code == 0u;
         }
-        return drive::RunSteps(driver_, drive::ParseSteps({line}), log_);
+        return run_.Steps({line});
     }
 
     const Row& row_;
-    ScratchFolder scratch_;
+    SetupRun run_;
     Installation installation_;
-    RundllStandIn rundll_{WindowsPathOf(SS_RUNDLL_RECORDER), scratch_ / "rundll.txt"};
-    drive::Driver driver_;
-    std::ostringstream log_;
 };
 
 class Acceptance : public testing::TestWithParam<Row> {
@@ -430,44 +417,30 @@ TEST_P(Acceptance, Runs) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, Acceptance, testing::ValuesIn(Rows()),
                          [](const testing::TestParamInfo<Row>& info) { return info.param.name; });
 
-// The wizard's look in a theme: a screenshot of it on its welcome page, taken once two in a row agree.
-std::vector<uint8_t> WizardLook(const std::string& themeName, const ScratchFolder& scratch) {
+// The wizard's look in a theme: a screenshot of it on its welcome page, once it has painted.
+std::vector<uint8_t> WizardLook(const std::string& themeName) {
     PackageDescription package = Bare();
     package.header.ThemeName = themeName;
-    const std::string program = scratch / "theme.exe", temp = scratch / "temp", shot = scratch / "look.bmp";
-    MakeSetupProgram(program, WithPackage(package));
-    CreateDirectoryA(temp.c_str(), nullptr);
-    drive::Driver driver;
-    driver.Start(program, {{}, {{"TMP", temp}, {"TEMP", temp}}});
-    driver.WaitForWindow("Information");
-    driver.ClickButton("&Yes");
-    const HWND wizard = driver.WaitForWindow(kWizard);
-    driver.WaitForText("&Next >");
-    std::vector<uint8_t> look, previous;
-    for (int tries = 0; tries < 20 && (look.empty() || look != previous); ++tries) {
-        Sleep(150);
-        previous = std::move(look);
-        drive::SaveScreenshot(wizard, shot);
-        look = ReadFileBytes(shot);
-    }
-    driver.CloseWindow();
-    EXPECT_EQ(driver.WaitForExit(), 0u) << themeName;
-    return look;
+    SetupRun run("theme", WithPackage(package));
+    run.Start();
+    const std::string shot = run.Folder() / "look.bmp";
+    EXPECT_TRUE(run.Steps(Then(kStart, {"shot " + shot, "close", "exit 0"}))) << themeName << "\n"
+                                                                              << run.Log();
+    return ReadFileBytes(shot);
 }
 
 // Every registered theme name gives the wizard a look of its own; a name that matches none, and no name,
 // leave the stored theme, MetalLuna.
 TEST(Themes, EachNameItsOwnLookAndAnUnknownOneTheStoredTheme) {
-    ScratchFolder scratch("themes");
     std::map<std::string, std::vector<uint8_t>> looks;
     for (const theme::ThemeClass* theme : theme::RegisteredThemeClasses())
-        looks[theme->displayName] = WizardLook(theme->displayName, scratch);
+        looks[theme->displayName] = WizardLook(theme->displayName);
     ASSERT_EQ(looks.size(), 10u);
     std::set<std::vector<uint8_t>> distinct;
     for (const auto& [name, look] : looks) distinct.insert(look);
     EXPECT_EQ(distinct.size(), looks.size()) << "two themes look the same";
-    EXPECT_EQ(WizardLook("Aqua", scratch), looks.at("MetalLuna")) << "an unknown name";
-    EXPECT_EQ(WizardLook("", scratch), looks.at("MetalLuna")) << "no name";
+    EXPECT_EQ(WizardLook("Aqua"), looks.at("MetalLuna")) << "an unknown name";
+    EXPECT_EQ(WizardLook(""), looks.at("MetalLuna")) << "no name";
 }
 
 } // namespace

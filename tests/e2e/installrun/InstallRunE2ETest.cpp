@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "globe/UnitGlobe.h"
 #include "platform/system/ComApartment.h"
@@ -13,8 +14,7 @@
 #include "tests/driver/WindowQuery.h"
 #include "tests/support/Files.h"
 #include "tests/support/Registry.h"
-#include "tests/support/ScratchFolder.h"
-#include "tests/support/SetupProgram.h"
+#include "tests/support/SetupRun.h"
 #include "tests/support/ShellLinkReader.h"
 #include "tests/support/WindowText.h"
 #include "tests/support/WizardRun.h"
@@ -32,39 +32,6 @@ Lines LogLines(const std::string& path) {
     for (size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
         lines.push_back(text.substr(start, end - start));
     return lines;
-}
-
-std::string Pattern(size_t size, unsigned seed) {
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 251 + seed) & 0xFF);
-    return bytes;
-}
-
-struct WindowSearch {
-    std::string text;
-    DWORD except;
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectWindow(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<WindowSearch*>(context);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != search.except && IsWindowVisible(window) &&
-        WindowText(window).find(search.text) != std::string::npos)
-        search.found.push_back(window);
-    return TRUE;
-}
-
-// Top-level windows of other processes whose caption mentions `text`, waited for up to 10 s: the
-// Explorer window comes from a process of its own.
-std::vector<HWND> OtherWindowsShowing(const std::string& text, DWORD except) {
-    WindowSearch search{text, except, {}};
-    for (int tries = 0; tries < 100 && search.found.empty(); ++tries) {
-        if (tries) Sleep(100);
-        EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
-    }
-    return search.found;
 }
 
 // One setup program per test, a temporary folder of its own for its documents, and whatever an
@@ -106,20 +73,18 @@ protected:
         return d;
     }
 
-    // Starts the setup program with TMP and TEMP in a folder of its own.
+    // Starts a setup program of this description, in place of the one before.
     void Start(const PackageDescription& description) {
-        const std::string setup = scratch_ / ("setup" + std::to_string(++setups_) + ".exe");
-        e2e::MakeSetup(setup, description);
-        std::filesystem::create_directories(Temp());
-        driver_.Start(setup, {.arguments = {}, .environment = {{"TMP", Temp()}, {"TEMP", Temp()}}});
+        run_.reset();
+        run_.emplace("installrun", e2e::WithPackage(description));
+        run_->Start();
     }
-    std::string Temp() const { return scratch_ / "temp"; }
+    std::string Temp() const { return run_->Temp(); }
+    drive::Driver& Driver() { return run_->Driver(); }
 
     ComApartment apartment_;
     std::string title_, system_, group_, desktopLink_;
-    ScratchFolder scratch_{"installrun"};
-    int setups_ = 0;
-    drive::Driver driver_;
+    std::optional<e2e::SetupRun> run_;
 };
 
 class FullInstall : public InstallE2E {
@@ -143,16 +108,16 @@ TEST_F(FullInstall, FromTheStartQuestionToFinishWithEverySwitchOn) {
                    {Document::After, PackageContent::Bytes("After\r\n")},
                    {Document::Icon, PackageContent::Bytes(Pattern(766, 3))}};
     Start(d);
-    e2e::GoToReadyPage(driver_, h);
-    e2e::Install(driver_, h, std::chrono::seconds(60));
+    e2e::GoToReadyPage(Driver(), h);
+    e2e::Install(Driver(), h, std::chrono::seconds(60));
     // The group opened in an Explorer window, which the user closes again.
-    const std::vector<HWND> explorer = OtherWindowsShowing(title_, driver_.ProcessId());
+    const std::vector<HWND> explorer = Driver().WaitForOtherWindows(title_);
     EXPECT_EQ(explorer.size(), 1u);
     for (HWND window : explorer) {
         EXPECT_EQ(ClassName(window), "ExplorerWClass");
         PostMessageA(window, WM_CLOSE, 0, 0);
     }
-    EXPECT_EQ(e2e::Finish(driver_, h, false), 0u);
+    EXPECT_EQ(e2e::Finish(Driver(), h, false), 0u);
 
     const std::string scr = System(title_ + ".scr"), exe = System(title_ + ".exe"),
                       dat = System(title_ + ".dat"), icon = System(title_ + ".ico"),
@@ -194,9 +159,9 @@ protected:
 TEST_F(BusyInstall, SecondInstallSkipsTheRunningScreensaverAndReplacesTheRest) {
     PackageDescription first = Description();
     Start(first);
-    e2e::GoToReadyPage(driver_, first.header);
-    e2e::Install(driver_, first.header, std::chrono::seconds(60));
-    ASSERT_EQ(e2e::Finish(driver_, first.header, false), 0u);
+    e2e::GoToReadyPage(Driver(), first.header);
+    e2e::Install(Driver(), first.header, std::chrono::seconds(60));
+    ASSERT_EQ(e2e::Finish(Driver(), first.header, false), 0u);
     RegDeleteKeyA(HKEY_LOCAL_MACHINE, UninstallKey().c_str());
 
     const std::string scr = System(title_ + ".scr");
@@ -206,9 +171,9 @@ TEST_F(BusyInstall, SecondInstallSkipsTheRunningScreensaverAndReplacesTheRest) {
     second.files = {{title_ + ".scr", PackageContent::Bytes("new screensaver")},
                     {title_ + ".dat", PackageContent::Bytes("new data")}};
     Start(second);
-    e2e::GoToReadyPage(driver_, second.header);
-    e2e::Install(driver_, second.header, std::chrono::seconds(60));
-    EXPECT_EQ(e2e::Finish(driver_, second.header, false), 0u);
+    e2e::GoToReadyPage(Driver(), second.header);
+    e2e::Install(Driver(), second.header, std::chrono::seconds(60));
+    EXPECT_EQ(e2e::Finish(Driver(), second.header, false), 0u);
     running.reset();
 
     EXPECT_EQ(FileText(scr), Pattern(40000, 1));
@@ -229,22 +194,22 @@ TEST_F(NoLogInstall, LogThatCannotBeCreatedStopsTheRunWithTheButtonsDisabled) {
     std::filesystem::create_directory(log);
     const PackageDescription d = Description();
     Start(d);
-    e2e::GoToReadyPage(driver_, d.header);
-    driver_.ClickButton("&Install");
+    e2e::GoToReadyPage(Driver(), d.header);
+    Driver().ClickButton("&Install");
 
-    driver_.WaitForWindow("Setup");
-    driver_.WaitForText("Cannot create the install log " + log + ":", drive::Match::Substring);
-    driver_.ClickButton("OK");
-    const HWND wizard = driver_.WaitForWindow("Setup - " + title_);
-    driver_.WaitForText("&Install");
+    Driver().WaitForWindow("Setup");
+    Driver().WaitForText("Cannot create the install log " + log + ":", drive::Match::Substring);
+    Driver().ClickButton("OK");
+    const HWND wizard = Driver().WaitForWindow("Setup - " + title_);
+    Driver().WaitForText("&Install");
     for (const drive::Control& control : drive::ChildControls(wizard)) {
         for (const char* button : {"< &Back", "&Install", "&Cancel"})
             if (control.text == button) {
                 EXPECT_FALSE(control.enabled) << button;
             }
     }
-    driver_.CloseWindow();
-    EXPECT_EQ(driver_.WaitForExit(), 0u);
+    Driver().CloseWindow();
+    EXPECT_EQ(Driver().WaitForExit(), 0u);
     EXPECT_FALSE(Exists(System(title_ + ".scr")));
     EXPECT_FALSE(Exists(System(title_ + ".exe")));
 }

@@ -18,11 +18,11 @@
 #include "globe/UnitGlobe.h"
 #include "tests/e2e/trust/DecoyNames.h"
 #include "tests/e2e/trust/FileTree.h"
-#include "tests/e2e/trust/SetupRun.h"
 #include "tests/e2e/trust/TrustSamples.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/Files.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/SetupRun.h"
 #include "tests/support/SetupProgram.h"
 #include "tests/support/WizardRun.h"
 
@@ -121,9 +121,9 @@ protected:
         return SnapshotFiles({"C:\\", Work()}, {Temp(), templates});
     }
 
-    RunResult Run(const std::string& program,
-                  std::vector<std::pair<std::string, std::string>> environment = {}) const {
-        return RunDeclining(program, Temp().string(), std::move(environment));
+    e2e::DecliningResult Run(const std::string& program,
+                             std::vector<std::pair<std::string, std::string>> environment = {}) const {
+        return e2e::RunDeclining(program, Temp().string(), std::move(environment));
     }
 
     ScratchFolder work_{"trust"};
@@ -144,7 +144,7 @@ TEST_F(TrustRun, SoundPackageKeepsItsDocumentsInAFolderOfItsOwnOnlyWhileItRuns) 
     FillFolder(Temp().string(), planted);
     const std::string setup = WriteSetup("setup.exe", BuildSetup(Stub(), SoundPackage()));
     const FileTree before = Snapshot();
-    const RunResult run = Run(setup);
+    const e2e::DecliningResult run = Run(setup);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 0u);
     EXPECT_EQ(run.windows, std::vector<std::string>{"Information"}) << "the start question, declined";
@@ -168,7 +168,7 @@ TEST_F(TrustRun, ADocumentThatCannotBeWrittenLeavesNothingBehind) {
     // 201 characters; the program's own folder inside it takes 39 more, the licence's path then 258.
     const fs::path longTemp = Temp() / std::string(200 - Temp().string().size(), 't');
     fs::create_directories(longTemp);
-    const RunResult run = RunDeclining(setup, longTemp.string());
+    const e2e::DecliningResult run = e2e::RunDeclining(setup, longTemp.string());
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 1u);
     EXPECT_EQ(run.windows, std::vector<std::string>{"Application Error"});
@@ -181,7 +181,7 @@ TEST_F(TrustRun, DamagedPackageIsReportedAndWritesNothingAtAll) {
         const std::string setup = WriteSetup("damaged.exe", c.build(stub));
         const FileTree before = Snapshot();
         const FileTree tempBefore = SnapshotFiles({Temp()}, {});
-        const RunResult run = Run(setup);
+        const e2e::DecliningResult run = Run(setup);
         EXPECT_FALSE(run.timedOut) << c.name;
         EXPECT_EQ(run.exitCode, 1u) << c.name;
         EXPECT_EQ(run.windows, std::vector<std::string>{"Application Error"}) << c.name;
@@ -226,7 +226,7 @@ TEST_F(TrustRun, DllsPlantedBesideTheSetupProgramAreNeverLoaded) {
     EXPECT_EQ(takeMarks().size(), std::size(kDecoyNames)) << "WINEDLLOVERRIDES does not name the decoys";
 
     // The setup program runs to its start question, is declined and cleans up.
-    const RunResult run = Run(setup, environment);
+    const e2e::DecliningResult run = Run(setup, environment);
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitCode, 0u);
     EXPECT_EQ(run.windows, std::vector<std::string>{"Information"});
@@ -249,7 +249,7 @@ TEST_F(TrustRun, SignedSetupStartsAndExtractsLikeTheUnsigned) {
     const char* folder = std::getenv("SS_SIGNED_SETUPS");
     if (!folder) GTEST_SKIP() << "SS_SIGNED_SETUPS is set by signed-setup.sh";
     struct Outcome {
-        RunResult run;
+        e2e::DecliningResult run;
         std::vector<std::string> changes;
     };
     const auto outcome = [&](const std::string& name) {

@@ -47,17 +47,26 @@ bool Untouched(const TestSurface& s) {
 
 } // namespace
 
-TEST(Background, StartsAsAWhiteToBlackGradientLeftToRight) {
-    TestSurface s(4, 4, kBack, 1, 1);
-    TBackground b(s.canvas(), 2, 2);
-    EXPECT_EQ(b.Style, bgGradient);
-    EXPECT_EQ(b.GetStartColor(), 0x00FFFFFFu);
-    EXPECT_EQ(b.GetEndColor(), 0u);
-    EXPECT_EQ(b.GetDirection(), gdLeftToRight);
-    EXPECT_EQ(b.SolidColor, 0u);
-    EXPECT_EQ(b.PictureFile, "");
-    EXPECT_EQ(b.PictureLayout, plStretch);
+// Unset, it draws nothing until asked, then a white to black gradient left to right; as a solid
+// background, black; as a picture, that of no file.
+TEST(Background, UnsetDrawsAWhiteToBlackGradientLeftToRightOrBlack) {
+    TestSurface s(6, 6, kBack, 1, 1);
+    TBackground b(s.canvas(), 3, 3);
     EXPECT_TRUE(Untouched(s)); // construction draws nothing
+    b.Draw();
+    EXPECT_EQ(Columns(s, -1, 4), "255 170 85 0 - - ");
+    EXPECT_EQ(s.Pixel(1, 2), s.Pixel(1, 0)) << "bands from top to bottom";
+
+    s.Fill(kBack);
+    b.Style = bgSolid;
+    b.Draw();
+    EXPECT_EQ(s.Row(0), "010203 000000 000000 000000 010203 010203 ");
+
+    // An absent picture blackens the whole clip box.
+    s.Fill(kBack);
+    b.Style = bgPicture;
+    b.Draw();
+    EXPECT_EQ(s.Row(0), "000000 000000 000000 000000 000000 000000 ");
 }
 
 TEST(Background, ShortGradientsGiveOneBandPerPixelAndTheStartColourOutside) {
@@ -212,12 +221,12 @@ protected:
             bmp.GetCanvas().SetBrushColor(quadrants[q]);
             bmp.GetCanvas().FillRect({q % 2, q / 2, q % 2 + 1, q / 2 + 1});
         }
-        bmp.SaveToFile(TempPath("ss_bk_quadrants.bmp"));
+        bmp.SaveToFile(PicturePath("ss_bk_quadrants.bmp"));
         const auto jpeg = EncodeJpeg(16, 16, [](int x, int y) -> uint32_t {
             return y < 8 ? (x < 8 ? 0x0000FF : 0x00FF00) : (x < 8 ? 0xFF0000 : 0xFFFFFF);
         });
-        WriteTempFile("ss_bk_quadrants.jpg", jpeg);
-        WriteTempFile("ss_bk_quadrants.pho", AlbumBytes(static_cast<int32_t>(jpeg.size()), jpeg));
+        WritePictureFile("ss_bk_quadrants.jpg", jpeg);
+        WritePictureFile("ss_bk_quadrants.pho", AlbumBytes(static_cast<int32_t>(jpeg.size()), jpeg));
     }
 
     // The quadrant colour at (x, y) of a picture `size` pixels wide, drawn at `left`, `top`.
@@ -248,7 +257,7 @@ TEST_F(BackgroundPicture, LaysOutBmpJpegAndAlbumPictures) {
         TestSurface s(8, 4, kBack);
         TBackground b(s.canvas(), 8, 4);
         b.Style = bgPicture;
-        b.PictureFile = TempPath(c.file);
+        b.PictureFile = PicturePath(c.file);
         b.PictureLayout = c.layout;
         b.Draw();
         EXPECT_FALSE(s.canvas().HasBrushBitmap());
@@ -265,7 +274,7 @@ TEST_F(BackgroundPicture, StretchAndTileCoverOnlyTheClipRectangle) {
         IntersectClipRect(s.dc(), 2, 0, 6, 4);
         TBackground b(s.canvas(), 8, 4);
         b.Style = bgPicture;
-        b.PictureFile = TempPath("ss_bk_quadrants.bmp");
+        b.PictureFile = PicturePath("ss_bk_quadrants.bmp");
         b.PictureLayout = layout;
         b.Draw();
         EXPECT_EQ(s.Pixel(1, 0), kBack);
@@ -282,7 +291,7 @@ TEST_F(BackgroundPicture, AnAbsentFileBlackensTheClipRectangle) {
     IntersectClipRect(s.dc(), 1, 1, 3, 3);
     TBackground b(s.canvas(), 8, 4);
     b.Style = bgPicture;
-    b.PictureFile = TempPath("ss_bk_absent.bmp");
+    b.PictureFile = PicturePath("ss_bk_absent.bmp");
     b.Draw();
     EXPECT_EQ(s.Row(0), "010203 010203 010203 010203 010203 010203 010203 010203 ");
     EXPECT_EQ(s.Row(1), "010203 000000 000000 010203 010203 010203 010203 010203 ");
@@ -293,7 +302,7 @@ TEST_F(BackgroundPicture, AnUnloadableFileRaisesAndDrawsNothing) {
     TestSurface s(8, 4, kBack);
     TBackground b(s.canvas(), 8, 4);
     b.Style = bgPicture;
-    b.PictureFile = WriteTempFile("ss_bk_picture.xyz", {1, 2, 3});
+    b.PictureFile = WritePictureFile("ss_bk_picture.xyz", {1, 2, 3});
     try {
         b.Draw();
         ADD_FAILURE() << "drawn";
@@ -302,7 +311,7 @@ TEST_F(BackgroundPicture, AnUnloadableFileRaisesAndDrawsNothing) {
     }
     EXPECT_TRUE(Untouched(s));
 
-    b.PictureFile = TempPath("ss_bk_quadrants.bmp");
+    b.PictureFile = PicturePath("ss_bk_quadrants.bmp");
     b.PictureLayout = static_cast<TPictureLayout>(3);
     b.Draw();
     EXPECT_TRUE(Untouched(s));

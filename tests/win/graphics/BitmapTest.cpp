@@ -8,7 +8,7 @@
 #include "tests/support/TestSurface.h"
 
 using namespace ss;
-using ss::test::TempPath;
+using ss::test::PicturePath;
 using ss::test::TestSurface;
 
 namespace {
@@ -67,7 +67,7 @@ TEST(Graphic, OperationsNotProvidedRaiseAbstractError) {
 }
 
 TEST(Graphic, SaveToFileCreatesTheFileBeforeSaving) {
-    const std::string path = TempPath("ss_graphic_abstract.bin");
+    const std::string path = PicturePath("ss_graphic_abstract.bin");
     DeleteFileA(path.c_str());
     Graphic g;
     EXPECT_EQ(MessageOf<EAbstractError>([&] { g.SaveToFile(path); }), "Abstract Error");
@@ -77,7 +77,7 @@ TEST(Graphic, SaveToFileCreatesTheFileBeforeSaving) {
 
 TEST(Graphic, LoadFromFileOfAMissingFileRaisesCannotOpen) {
     Bitmap b;
-    const std::string path = TempPath("ss_no_such_picture.bmp");
+    const std::string path = PicturePath("ss_no_such_picture.bmp");
     EXPECT_EQ(MessageOf<EFOpenError>([&] { b.LoadFromFile(path); }), "Cannot open file " + path);
 }
 
@@ -126,7 +126,7 @@ TEST(Bitmap, SavesA24BitFileThatLoadsBack) {
     Bitmap source;
     MemoryStream file(ResourceBytes("RGB3X2FILE"));
     source.LoadFromStream(file);
-    const std::string path = TempPath("ss_bitmap_roundtrip.bmp");
+    const std::string path = PicturePath("ss_bitmap_roundtrip.bmp");
     source.SaveToFile(path);
     Bitmap copy;
     copy.LoadFromFile(path);

@@ -13,7 +13,7 @@ namespace {
 
 std::string AlbumFile(const std::string& name, int w, int h, uint32_t colour) {
     const auto jpeg = EncodeSolidJpeg(w, h, colour);
-    return WriteTempFile(name, AlbumBytes(static_cast<int32_t>(jpeg.size()), jpeg));
+    return WritePictureFile(name, AlbumBytes(static_cast<int32_t>(jpeg.size()), jpeg));
 }
 
 } // namespace
@@ -55,14 +55,14 @@ TEST_F(PhoGraphic, ASecondLoadReplacesAndAnEmptyOrShortOneKeepsThePicture) {
     EXPECT_EQ(image.GetWidth(), 3);
     EXPECT_EQ(image.GetHeight(), 2);
 
-    image.LoadFromFile(WriteTempFile("ss_album_zero.pho", AlbumBytes(0, {1, 2, 3})));
+    image.LoadFromFile(WritePictureFile("ss_album_zero.pho", AlbumBytes(0, {1, 2, 3})));
     EXPECT_EQ(image.GetWidth(), 3);
-    EXPECT_THROW(image.LoadFromFile(WriteTempFile("ss_album_short.pho", AlbumBytes(50, {1, 2, 3}))),
+    EXPECT_THROW(image.LoadFromFile(WritePictureFile("ss_album_short.pho", AlbumBytes(50, {1, 2, 3}))),
                  EReadError);
     EXPECT_EQ(image.GetWidth(), 3);
 
     TPHOImage empty;
-    empty.LoadFromFile(WriteTempFile("ss_album_none.pho", AlbumBytes(-4, {})));
+    empty.LoadFromFile(WritePictureFile("ss_album_none.pho", AlbumBytes(-4, {})));
     EXPECT_TRUE(empty.GetEmpty());
     EXPECT_EQ(empty.GetWidth(), 0);
     EXPECT_EQ(empty.GetHeight(), 0);
@@ -74,8 +74,8 @@ TEST_F(PhoGraphic, APictureLibjpegRefusesRaisesItsJpegErrorAndKeepsThePicture) {
     image.LoadFromFile(AlbumFile("ss_album_kept.pho", 3, 2, 0x00FF00));
     for (const RefusedJpeg& picture : RefusedJpegs()) {
         const std::string path =
-            WriteTempFile(std::string("ss_album_refused_") + picture.name + ".pho",
-                          AlbumBytes(static_cast<int32_t>(picture.bytes.size()), picture.bytes));
+            WritePictureFile(std::string("ss_album_refused_") + picture.name + ".pho",
+                             AlbumBytes(static_cast<int32_t>(picture.bytes.size()), picture.bytes));
         try {
             image.LoadFromFile(path);
             ADD_FAILURE() << picture.name << " loaded";
@@ -104,7 +104,7 @@ TEST_F(PhoGraphic, DrawsStretchedAndAtItsOwnSizeAtAPoint) {
 
 TEST_F(PhoGraphic, SavingResizingAndTheClipboardAreAbstract) {
     TPHOImage image;
-    const std::string path = TempPath("ss_album_saved.pho");
+    const std::string path = PicturePath("ss_album_saved.pho");
     DeleteFileA(path.c_str());
     try {
         image.SaveToFile(path);

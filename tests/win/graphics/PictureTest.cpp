@@ -26,7 +26,7 @@ std::string MessageOf(const std::function<void()>& action) {
 std::string SmallBmp(const std::string& name, int w, int h) {
     Bitmap b;
     b.SetSize(w, h);
-    const std::string path = TempPath(name);
+    const std::string path = PicturePath(name);
     b.SaveToFile(path);
     return path;
 }
@@ -63,7 +63,7 @@ TEST(Picture, LoadsByTheFilesExtension) {
     EXPECT_EQ(picture.GetWidth(), 3);
     EXPECT_EQ(picture.GetHeight(), 2);
 
-    picture.LoadFromFile(WriteTempFile("ss_picture_small.JPeG", EncodeSolidJpeg(5, 4, 0x00FF00)));
+    picture.LoadFromFile(WritePictureFile("ss_picture_small.JPeG", EncodeSolidJpeg(5, 4, 0x00FF00)));
     ASSERT_NE(dynamic_cast<JpegImage*>(picture.GetGraphic()), nullptr);
     EXPECT_EQ(picture.GetWidth(), 5);
     EXPECT_EQ(picture.GetHeight(), 4);
@@ -74,11 +74,12 @@ TEST(Picture, ErrorsKeepThePreviousGraphic) {
     picture.LoadFromFile(SmallBmp("ss_picture_keep.bmp", 3, 2));
     Graphic* const before = picture.GetGraphic();
 
-    const std::string unknown = WriteTempFile("ss_picture.xyz", {1, 2, 3});
-    const std::string bareName = WriteTempFile("ss_picture_noext", {1, 2, 3});
-    const std::string dottedFolder = TempPath("ss.folder\\picture");
-    const std::string missing = TempPath("ss_picture_missing.jpg");
-    const std::string corrupt = WriteTempFile("ss_picture_corrupt.jpg", {'n', 'o', 't', ' ', 'j', 'p', 'g'});
+    const std::string unknown = WritePictureFile("ss_picture.xyz", {1, 2, 3});
+    const std::string bareName = WritePictureFile("ss_picture_noext", {1, 2, 3});
+    const std::string dottedFolder = PicturePath("ss.folder\\picture");
+    const std::string missing = PicturePath("ss_picture_missing.jpg");
+    const std::string corrupt =
+        WritePictureFile("ss_picture_corrupt.jpg", {'n', 'o', 't', ' ', 'j', 'p', 'g'});
     struct Case {
         std::string file;
         std::string message;

@@ -33,6 +33,7 @@ namespace installrun {
 
 using ss::test::Exists;
 using ss::test::FileText;
+using ss::test::Pattern;
 using ss::test::ReadShortcut;
 using ss::test::ShortcutFields;
 using ss::test::WriteTextFile;
@@ -94,13 +95,6 @@ public:
     // made.
     std::string failingLink;
 };
-
-// Bytes that differ from file to file and from chunk to chunk, so a misplaced chunk shows.
-inline std::string Pattern(size_t size, unsigned seed) {
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + i / 16384 * 17 + seed) & 0xFF);
-    return bytes;
-}
 
 // What a test installs: the header, the documents it announces and the install files.
 struct Package {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/system/Handles.h"
+#include "tests/driver/WindowQuery.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/WindowText.h"
 
@@ -103,27 +104,10 @@ public:
     }
 
 private:
-    struct WindowSearch {
-        DWORD id;
-        const std::function<bool(HWND)>& accept;
-        HWND found;
-    };
-
-    static BOOL CALLBACK CheckWindow(HWND window, LPARAM data) {
-        auto* search = reinterpret_cast<WindowSearch*>(data);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        if (owner == search->id && IsWindowVisible(window) && search->accept(window)) {
-            search->found = window;
-            return FALSE;
-        }
-        return TRUE;
-    }
-
     HWND FindOwnWindow(const std::function<bool(HWND)>& accept) const {
-        WindowSearch search{id_, accept, nullptr};
-        EnumWindows(CheckWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found;
+        const std::vector<HWND> found = ss::drive::VisibleTopLevelWindows(
+            [&](HWND window) { return ss::drive::ProcessOf(window) == id_ && accept(window); });
+        return found.empty() ? nullptr : found.front();
     }
 
     ss::UniqueHandle process_;

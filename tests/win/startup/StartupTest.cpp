@@ -16,12 +16,14 @@
 #include "install/package/PackageValidator.h"
 #include "platform/system/Handles.h"
 #include "tests/support/Files.h"
+#include "tests/support/ScratchFolder.h"
 #include "tools/packagewriter/PackageBytes.h"
 #include "tools/packagewriter/PackageWriter.h"
 
 using namespace ss;
 using ss::test::Exists;
 using ss::test::FileText;
+using ss::test::ScratchFolder;
 
 namespace {
 
@@ -51,27 +53,14 @@ PackageDescription Sample() {
 class Startup : public testing::Test {
 protected:
     void SetUp() override {
-        char base[MAX_PATH];
-        GetTempPathA(MAX_PATH, base);
-        root_ = std::string(base) + "ss-startup-" + std::to_string(GetCurrentProcessId());
-        temp_ = root_ + "\\temp";
-        CreateDirectoryA(root_.c_str(), nullptr);
         CreateDirectoryA(temp_.c_str(), nullptr);
         SetEnvironmentVariableA("TMP", temp_.c_str());
     }
-    void TearDown() override {
-        SetEnvironmentVariableA("TMP", nullptr);
-        std::string from = root_ + '\0';
-        SHFILEOPSTRUCTA op{};
-        op.wFunc = FO_DELETE;
-        op.pFrom = from.c_str();
-        op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-        SHFileOperationA(&op);
-    }
+    void TearDown() override { SetEnvironmentVariableA("TMP", nullptr); }
 
     // A setup context may still hold an earlier setup program open.
     std::string Setup(const std::vector<uint8_t>& bytes) {
-        const std::string path = root_ + "\\setup" + std::to_string(++made_) + ".exe";
+        const std::string path = scratch_ / ("setup" + std::to_string(++made_) + ".exe");
         WriteFileBytes(path, bytes);
         return path;
     }
@@ -88,7 +77,8 @@ protected:
         return empty;
     }
 
-    std::string root_, temp_;
+    ScratchFolder scratch_{"startup"};
+    std::string temp_ = scratch_ / "temp";
     int made_ = 0;
 };
 
@@ -199,9 +189,9 @@ TEST_F(Startup, FailuresBeforeTheLoopCarryTheirMessages) {
     EXPECT_THROW(
         {
             try {
-                OpenPackage(root_ + "\\missing.exe");
+                OpenPackage(scratch_ / "missing.exe");
             } catch (const EFOpenError& e) {
-                EXPECT_EQ(e.Message(), "Cannot open file " + root_ + "\\missing.exe");
+                EXPECT_EQ(e.Message(), "Cannot open file " + scratch_ / "missing.exe");
                 throw;
             }
         },

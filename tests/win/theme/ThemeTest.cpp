@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/core/Exception.h"
 #include "platform/core/Stream.h"
@@ -14,6 +12,7 @@
 #include "platform/theme/Themes.h"
 #include "platform/ui/Application.h"
 #include "tests/support/BoxWatcher.h"
+#include "tests/support/DialogAnswer.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/WindowText.h"
 #include "tests/win/theme/SampleForm.h"
@@ -21,7 +20,7 @@
 using namespace ss;
 using namespace ss::theme;
 using ss::test::BoxWatcher;
-using ss::test::ClassName;
+using ss::test::DialogAnswer;
 using ss::test::WindowText;
 using ss::theme::test::SampleForm;
 
@@ -288,43 +287,6 @@ TEST(ThemeProgressBar, KeepsThirtyTwoBitRangeAndPosition) {
     EXPECT_EQ(bar.Position(), 1'500'000'000);
     Pump(s.app);
 }
-
-// Answers the next message dialog from another thread, the way a user would.
-class DialogAnswer {
-public:
-    DialogAnswer(std::string caption, std::function<void(HWND dialog, HWND focus)> answer)
-        : thread_(
-              [this, caption = std::move(caption), answer = std::move(answer), main = GetCurrentThreadId()] {
-                  for (int i = 0; i < 500; ++i) {
-                      const HWND dialog = FindWindowA("TForm", caption.c_str());
-                      GUITHREADINFO gui{sizeof(gui)};
-                      // Keys go to the focus only once it has moved into the dialog; before that they would
-                      // reach the window behind it and the dialog would wait forever.
-                      if (dialog && IsWindowVisible(dialog) && GetGUIThreadInfo(main, &gui) &&
-                          gui.hwndFocus && IsChild(dialog, gui.hwndFocus)) {
-                          EnumChildWindows(dialog, Collect, reinterpret_cast<LPARAM>(&buttons_));
-                          answer(dialog, gui.hwndFocus);
-                          return;
-                      }
-                      Sleep(10);
-                  }
-              }) {}
-    ~DialogAnswer() { thread_.join(); }
-    std::vector<std::string> Buttons() {
-        thread_.join();
-        thread_ = std::thread([] {});
-        return buttons_;
-    }
-
-private:
-    static BOOL CALLBACK Collect(HWND w, LPARAM texts) {
-        if (ClassName(w) == "TTeThemeButton")
-            reinterpret_cast<std::vector<std::string>*>(texts)->push_back(WindowText(w));
-        return TRUE;
-    }
-    std::vector<std::string> buttons_;
-    std::thread thread_;
-};
 
 TEST(ThemeMessage, AnswersSixForYesSevenForNoAndNeitherWhenClosed) {
     Sample s;

@@ -1,6 +1,11 @@
 // The wizard's texts fit their places: a label of fixed size holds its whole wrapped text, a label that
 // sizes itself stays inside its parent. Measured with the fonts the labels draw with.
+#include <string>
+#include <vector>
+
 #include "platform/system/Handles.h"
+#include "platform/ui/Component.h"
+#include "resources/FormMain.h"
 #include "tests/win/wizard/WizardFixture.h"
 
 using namespace ss;
@@ -24,18 +29,19 @@ void ExpectFits(TFormMain& form, const char* name) {
     EXPECT_LE(label.BoundsRect().bottom, label.Parent()->ClientHeight()) << name << ": " << label.Caption();
 }
 
+// Every label of the form description, so that a new one is checked too, on every page: the header's
+// labels change from page to page, the file name label shows the last path the installation run showed.
 TEST_F(WizardTest, EveryTextFitsItsPlaceOnEveryPage) {
     TFormMain& form = Open(Package(true, true, true));
-    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label10", "Label12", "Label11",
-                             "Label7", "Label8", "Label13", "Label9", "Label5", "Label14"})
-        ExpectFits(form, name);
+    std::vector<const char*> labels;
+    for (const ui::ComponentDesc& c : FormMainDesc().components)
+        if (std::string(c.type->name) == "TLabel") labels.push_back(c.name);
+    ASSERT_FALSE(labels.empty());
     for (int page = 0; page < 6; ++page) {
         SCOPED_TRACE(testing::Message() << "page " << page);
-        ExpectFits(form, "LabelTitle");
-        ExpectFits(form, "LabelDesc");
+        for (const char* name : labels) ExpectFits(form, name);
         if (page < 5) Press(form.Button2);
     }
-    ExpectFits(form, "LabelFileName"); // the last path the installation run showed
 }
 
 } // namespace

@@ -10,33 +10,39 @@ using namespace ss::test;
 
 namespace {
 
-struct FlowCase {
-    bool license, before, after;
+// Pages: 0 welcome, 1 licence, 2 before, 3 ready, 4 after, 5 finish. Next visits the pages of the
+// documents there are and skips the others; Back returns to the page visited before, except from the
+// welcome page and from the page after the run (nothing can be undone); the finish page goes back to the
+// after page only.
+struct Flow {
     std::vector<int> forward; // CurrentPage after each Next from page 0, Install and all
     std::map<int, int> back;  // where Back leads from each page that shows it
 };
 
-const FlowCase kFlows[] = {
-    {false, false, false, {0, 3, 5}, {{3, 0}}},
-    {true, false, false, {0, 1, 3, 5}, {{1, 0}, {3, 1}}},
-    {false, true, false, {0, 2, 3, 5}, {{2, 0}, {3, 2}}},
-    {false, false, true, {0, 3, 4, 5}, {{3, 0}, {5, 4}}},
-    {true, true, false, {0, 1, 2, 3, 5}, {{1, 0}, {2, 1}, {3, 2}}},
-    {true, false, true, {0, 1, 3, 4, 5}, {{1, 0}, {3, 1}, {5, 4}}},
-    {false, true, true, {0, 2, 3, 4, 5}, {{2, 0}, {3, 2}, {5, 4}}},
-    {true, true, true, {0, 1, 2, 3, 4, 5}, {{1, 0}, {2, 1}, {3, 2}, {5, 4}}},
-};
+Flow ExpectedFlow(bool license, bool before, bool after) {
+    Flow flow;
+    for (const auto& [page, present] :
+         {std::pair{0, true}, {1, license}, {2, before}, {3, true}, {4, after}, {5, true}})
+        if (present) flow.forward.push_back(page);
+    for (size_t i = 1; i < flow.forward.size(); ++i) {
+        const int page = flow.forward[i], previous = flow.forward[i - 1];
+        if (page <= 3 || previous == 4) flow.back[page] = previous;
+    }
+    return flow;
+}
 
 TEST_F(WizardTest, NextAndBackLeadPastTheMissingDocuments) {
-    for (const FlowCase& c : kFlows) {
+    for (const int documents : {0, 1, 2, 3, 4, 5, 6, 7}) {
+        const bool license = documents & 1, before = documents & 2, after = documents & 4;
         SCOPED_TRACE(testing::Message()
-                     << "licence " << c.license << ", before " << c.before << ", after " << c.after);
-        TFormMain& form = Open(Package(c.license, c.before, c.after));
+                     << "licence " << license << ", before " << before << ", after " << after);
+        const Flow c = ExpectedFlow(license, before, after);
+        TFormMain& form = Open(Package(license, before, after));
         std::vector<int> forward{form.CurrentPage};
         std::map<int, int> back;
         while (form.CurrentPage != 5) {
             const int page = form.CurrentPage;
-            // Back is offered on a page exactly when the table has a target for it.
+            // Back is offered on a page exactly when the flow has a target for it.
             EXPECT_EQ(IsWindowVisible(form.Button1.Handle()) != FALSE, c.back.contains(page))
                 << "page " << page;
             if (IsWindowVisible(form.Button1.Handle())) {

@@ -7,19 +7,18 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
-#include <thread>
 
 #include "globe/UnitGlobe.h"
 #include "install/Startup.h"
 #include "install/UnitMain.h"
 #include "platform/ui/WideText.h"
 #include "platform/ui/Application.h"
+#include "tests/support/DialogAnswer.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/support/WindowText.h"
 #include "tools/packagewriter/PackageBytes.h"
 #include "tools/packagewriter/PackageWriter.h"
@@ -50,10 +49,6 @@ inline PackageDescription Package(bool license, bool before, bool after) {
 class WizardTest : public testing::Test {
 protected:
     void SetUp() override {
-        char base[MAX_PATH];
-        GetTempPathA(MAX_PATH, base);
-        root_ = std::string(base) + "ss-wizard-" + std::to_string(GetCurrentProcessId());
-        std::filesystem::remove_all(root_);
         std::filesystem::create_directories(Temp(""));
         std::filesystem::create_directories(System(""));
         SetEnvironmentVariableA("TMP", Temp("").c_str());
@@ -62,21 +57,19 @@ protected:
         app_.reset();
         setup_.reset();
         SetEnvironmentVariableA("TMP", nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
     }
 
     std::string Temp(const std::string& name) const {
-        return root_ + "\\temp" + (name.empty() ? "" : "\\" + name);
+        return scratch_ / ("temp" + (name.empty() ? "" : "\\" + name));
     }
     std::string System(const std::string& name) const {
-        return root_ + "\\system" + (name.empty() ? "" : "\\" + name);
+        return scratch_ / ("system" + (name.empty() ? "" : "\\" + name));
     }
 
     // Start-up up to the documents in the temporary folder, with the system folder in the test's folder.
     void StartUp(const PackageDescription& d) {
         app_.reset();
-        const std::string setup = root_ + "\\setup" + std::to_string(++made_) + ".exe";
+        const std::string setup = scratch_ / ("setup" + std::to_string(++made_) + ".exe");
         WriteFileBytes(setup, BuildSetup(std::vector<uint8_t>(1000, 'M'), d));
         setup_ = ss::StartUp(setup);
         ASSERT_TRUE(setup_);
@@ -113,52 +106,10 @@ protected:
         Pump();
     }
 
-    std::string root_;
+    ScratchFolder scratch_{"wizard"};
     int made_ = 0;
     std::optional<SetupContext> setup_; // outlives the application's windows
     std::optional<ui::Application> app_;
-};
-
-// Answers the next themed message dialog with the given caption from another thread, as a user would:
-// it reads the message and clicks the button with `answer`. Nothing is clicked when no such dialog comes.
-class DialogAnswer {
-public:
-    DialogAnswer(std::string caption, std::string answer, int waitMs = 5000)
-        : thread_([this, caption = std::move(caption), answer = std::move(answer), waitMs] {
-              for (int waited = 0; waited < waitMs && !stop_; waited += 10, Sleep(10)) {
-                  const HWND dialog = FindWindowA("TForm", caption.c_str());
-                  if (!dialog || !IsWindowVisible(dialog)) continue;
-                  // The message is a window of its own, read as a screen reader would.
-                  message_ = WindowText(FindWindowExA(dialog, nullptr, "TTeThemeText", nullptr));
-                  seen_ = true;
-                  PostMessageA(FindWindowExA(dialog, nullptr, "TTeThemeButton", answer.c_str()), BM_CLICK, 0,
-                               0);
-                  return;
-              }
-          }) {}
-    ~DialogAnswer() { Join(); }
-    DialogAnswer(const DialogAnswer&) = delete;
-    DialogAnswer& operator=(const DialogAnswer&) = delete;
-
-    // Stops looking (when nothing was expected to come) and tells what was seen.
-    bool Seen() {
-        stop_ = true;
-        Join();
-        return seen_;
-    }
-    const std::string& Message() {
-        Join();
-        return message_;
-    }
-
-private:
-    void Join() {
-        if (thread_.joinable()) thread_.join();
-    }
-    std::atomic<bool> stop_{false};
-    bool seen_ = false;
-    std::string message_;
-    std::thread thread_;
 };
 
 } // namespace ss::test
