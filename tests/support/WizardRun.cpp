@@ -3,6 +3,7 @@
 #include <psapi.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "platform/system/Handles.h"
 #include "tests/driver/DriverError.h"
@@ -22,6 +23,12 @@ HWND ControlShowing(HWND window, const std::string& text) {
     throw drive::DriverError("no control \"" + text + "\"");
 }
 
+std::wstring KeptText(HWND window) {
+    wchar_t text[64] = L"";
+    InternalGetWindowText(window, text, 64);
+    return text;
+}
+
 } // namespace
 
 void GoToReadyPage(drive::Driver& driver, const TInstallData& header) {
@@ -39,11 +46,15 @@ std::chrono::duration<double> Install(drive::Driver& driver, const TInstallData&
                                       std::chrono::milliseconds limit) {
     const auto timeout = driver.Timeout();
     driver.SetTimeout(limit);
+    // The wizard changes the page, and with it this button's caption, only when the run has returned. The
+    // caption is read as the system keeps it, without a message to the program: a message every few
+    // milliseconds would make the run it times slower.
+    const HWND forward = ControlShowing(driver.Current(), "&Install");
     const auto start = std::chrono::steady_clock::now();
     driver.ClickButton("&Install");
-    // The wizard changes the page only when the run has returned.
-    driver.WaitForText(header.AfterFile.empty() ? "&Finish" : "&Next >");
+    while (KeptText(forward) == L"&Install" && std::chrono::steady_clock::now() - start < limit) Sleep(5);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    driver.WaitForText(header.AfterFile.empty() ? "&Finish" : "&Next >");
     driver.SetTimeout(timeout);
     return took;
 }
