@@ -30,10 +30,45 @@ ThemeProgressBar::Shown ThemeProgressBar::Showing() const {
     return {static_cast<int>(length * fraction), static_cast<int>(100 * fraction)};
 }
 
+namespace {
+
+// A copy loop moves the bar by a pixel every few chunks, and every repaint costs the loop a paint; the bar
+// repaints at most once a frame of this length, and the frame after the last move shows where it stopped.
+constexpr UINT kFrameMs = 33;
+constexpr UINT_PTR kFrameTimer = 1;
+
+} // namespace
+
 void ThemeProgressBar::Changed(Shown before) {
     const Shown now = Showing();
-    if (now.filledPixels != before.filledPixels) Invalidate();
+    if (now.filledPixels != before.filledPixels) Moved();
     if (now.percent != before.percent) ui::NotifyAccessible(Handle(), EVENT_OBJECT_VALUECHANGE);
+}
+
+void ThemeProgressBar::Moved() {
+    if (!Handle()) return;
+    if (framing_) {
+        movedInFrame_ = true;
+        return;
+    }
+    Repaint();
+    framing_ = SetTimer(Handle(), kFrameTimer, kFrameMs, nullptr) != 0;
+}
+
+void ThemeProgressBar::Repaint() {
+    // The client area alone: the bar has no frame and no children.
+    InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+LRESULT ThemeProgressBar::OnFrameEnd() {
+    if (movedInFrame_) {
+        movedInFrame_ = false;
+        Repaint();
+    } else {
+        KillTimer(Handle(), kFrameTimer);
+        framing_ = false;
+    }
+    return 0;
 }
 
 void ThemeProgressBar::SetMin(int32_t value) {
@@ -62,6 +97,8 @@ LRESULT ThemeProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     switch (message) {
     case WM_ERASEBKGND: return 1;
     case WM_PAINT: return OnPaint();
+    case WM_TIMER:
+        return wParam == kFrameTimer ? OnFrameEnd() : WinControl::HandleMessage(message, wParam, lParam);
     default: return WinControl::HandleMessage(message, wParam, lParam);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 // TTeThemeProgressBar: a smooth bar drawn in the theme, with 32-bit minimum, maximum and position.
-// It repaints only when the filled width changes, so a copy loop that advances it often stays cheap.
+// It repaints only when the filled width changes, and at most once a frame, so a copy loop that advances it
+// often stays cheap.
 #include <cstdint>
 
 #include "platform/theme/ThemeEngine.h"
@@ -42,12 +43,18 @@ private:
     Shown Showing() const;
     // Repaints when the filled width has moved, and tells screen readers when the percentage has.
     void Changed(Shown before);
+    // The filled width moved: painted now when no frame is running, else when the frame ends.
+    void Moved();
+    void Repaint();
+    LRESULT OnFrameEnd();
     LRESULT OnPaint();
 
     int32_t min_, max_, position_;
     bool vertical_;
     bool border_;
     bool transparent_;
+    bool framing_ = false;      // the frame timer runs
+    bool movedInFrame_ = false; // a move waits for the end of the frame
 };
 
 } // namespace ss::theme

@@ -4,6 +4,7 @@
 
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "platform/system/Handles.h"
 #include "tests/driver/DriverError.h"
@@ -17,6 +18,19 @@ void Run(drive::Driver& driver, const std::vector<std::string>& steps) {
     std::ostringstream log;
     if (!drive::RunSteps(driver, drive::ParseSteps(steps), log))
         throw drive::DriverError("the wizard did not go as walked:\n" + log.str());
+}
+
+HWND ControlShowing(HWND window, const std::string& text) {
+    for (const drive::Control& control : drive::ChildControls(window))
+        if (control.visible && drive::TextMatches(control.text, text, drive::Match::Exact))
+            return control.handle;
+    throw drive::DriverError("no control \"" + text + "\"");
+}
+
+std::wstring KeptText(HWND window) {
+    wchar_t text[64] = L"";
+    InternalGetWindowText(window, text, 64);
+    return text;
 }
 
 } // namespace
@@ -37,9 +51,15 @@ std::chrono::duration<double> Install(drive::Driver& driver, const TInstallData&
                                       std::chrono::milliseconds limit) {
     const auto timeout = driver.Timeout();
     driver.SetTimeout(limit);
+    // The wizard changes the page, and with it this button's caption, only when the run has returned. The
+    // caption is read as the system keeps it, without a message to the program: a message every few
+    // milliseconds would make the run it times slower.
+    const HWND forward = ControlShowing(driver.Current(), "&Install");
     const auto start = std::chrono::steady_clock::now();
-    Run(driver, drive::WalkSteps(PlanFor(header), "ready", header.AfterFile.empty() ? "finish" : "after"));
+    driver.ClickButton("&Install");
+    while (KeptText(forward) == L"&Install" && std::chrono::steady_clock::now() - start < limit) Sleep(5);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    driver.WaitForText(header.AfterFile.empty() ? "&Finish" : "&Next >");
     driver.SetTimeout(timeout);
     return took;
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Application.h"
 #include "tests/support/BoxWatcher.h"
 #include "tests/support/DialogAnswer.h"
+#include "tests/support/PixelSurface.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/WindowText.h"
 #include "tests/win/theme/SampleForm.h"
@@ -286,6 +287,27 @@ TEST(ThemeProgressBar, KeepsThirtyTwoBitRangeAndPosition) {
     EXPECT_EQ(bar.Max(), 2'000'000'000);
     EXPECT_EQ(bar.Position(), 1'500'000'000);
     Pump(s.app);
+}
+
+// A copy loop moves the bar faster than it repaints: whatever it skipped, the screen ends on the last
+// position.
+TEST(ThemeProgressBar, ShowsTheLastPositionOfAFastRun) {
+    Sample s;
+    auto& bar = s.Find<ThemeProgressBar>("ProgressBar1");
+    bar.SetMax(1000);
+    for (int32_t position = 0; position <= 700; ++position) {
+        bar.SetPosition(position);
+        s.app.ProcessMessages();
+    }
+    const auto end = GetTickCount64() + 300;
+    while (GetTickCount64() < end) Pump(s.app);
+
+    ss::test::PixelSurface shown(bar.Width(), bar.Height());
+    ss::test::Capture(bar.Handle(), shown);
+    const int middle = bar.Height() / 2;
+    const uint32_t trough = shown.At(bar.Width() - 3, middle);
+    EXPECT_NE(shown.At(bar.Width() * 69 / 100, middle), trough) << "filled up to 70%";
+    EXPECT_EQ(shown.At(bar.Width() * 71 / 100, middle), trough) << "and no further";
 }
 
 TEST(ThemeMessage, AnswersSixForYesSevenForNoAndNeitherWhenClosed) {
