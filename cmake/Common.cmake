@@ -140,9 +140,10 @@ endmacro()
 # An executable that travels inside every setup program (Install.exe): symbols stripped, and the quiet
 # terminate handler in place of the one that links the name demangler. The Windows build already compiles
 # for size (-Os) with each function and datum in its own section, and the linker drops the unused ones.
+# The link map beside it (<name>.map) says where the bytes come from (scripts/bench size).
 function(ss_small_executable target)
   if(SS_WINDOWS)
     target_sources(${target} PRIVATE ${SS_ROOT}/platform/system/QuietTerminate.cpp)
-    target_link_options(${target} PRIVATE -s)
+    target_link_options(${target} PRIVATE -s -Wl,-Map,$<TARGET_FILE_DIR:${target}>/${target}.map)
   endif()
 endfunction()

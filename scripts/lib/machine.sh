@@ -44,7 +44,7 @@ ss_runnable_builds() {
   echo
 }
 
-ss_jpeg_prefix() { [ "$1" = 32 ] && echo "$SS_CACHE/libjpeg-turbo-i686" || echo "$SS_CACHE/libjpeg-turbo-x86_64"; }
+ss_jpeg_prefix() { [ "$1" = 32 ] && echo "$SS_CACHE/libjpeg-turbo-decode-i686" || echo "$SS_CACHE/libjpeg-turbo-decode-x86_64"; }
 ss_toolchain() { [ "$1" = 32 ] && echo "$SS_HERE/cmake/mingw-i686.cmake" || echo "$SS_HERE/cmake/mingw-x86_64.cmake"; }
 ss_wine_template() { echo "$SS_CACHE/wineprefix-win$1"; }
 
