@@ -2,10 +2,9 @@
 
 #include <shlobj.h>
 
-#include <cstdio>
-
 #include "globe/UnitGlobe.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Format.h"
 #include "platform/system/Handles.h"
 
 namespace ss {
@@ -22,9 +21,7 @@ std::string OleErrorMessage(HRESULT code) {
     std::string text = owned && length != 0 ? std::string(raw, length) : std::string();
     text.erase(text.find_last_not_of(" \t\r\n.") + 1);
     if (!text.empty()) return text;
-    char fallback[32];
-    std::snprintf(fallback, sizeof fallback, "OLE error %.8X", static_cast<unsigned>(code));
-    return fallback;
+    return "OLE error " + HexDigits(static_cast<uint32_t>(code), 8);
 }
 
 struct ShellLink {

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include <array>
-#include <cstdio>
+#include <string>
 
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
@@ -21,8 +21,7 @@ std::string LastErrorText() {
     std::string reason(text.data(), length);
     reason.erase(reason.find_last_not_of(" \t\r\n.") + 1);
     if (!reason.empty()) return reason;
-    std::snprintf(text.data(), text.size(), "I/O error %lu", static_cast<unsigned long>(code));
-    return text.data();
+    return "I/O error " + std::to_string(code);
 }
 
 [[noreturn]] void Fail(const char* format, const std::string& path) {
