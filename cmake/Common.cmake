@@ -137,12 +137,18 @@ macro(ss_add_subdirs)
   endforeach()
 endmacro()
 
-# An executable that travels inside every setup program (Install.exe): symbols stripped, and the quiet
-# terminate handler in place of the one that links the name demangler. The Windows build already compiles
-# for size (-Os) with each function and datum in its own section, and the linker drops the unused ones.
+# An executable that travels inside every setup program (Install.exe): symbols stripped, the quiet
+# terminate handler in place of the one that links the name demangler, and guards of function-local statics
+# for one thread in place of those that link the POSIX thread layer, and the standard library's error
+# reports without its second string implementation. The Windows build already compiles
+# for size (-Os) with each function and datum in its own section, and the linker drops the unused ones
+# that have no unwind tables (its script keeps every unwind entry, and with it the function). The link
+# map beside it (<name>.map) says where the bytes come from (scripts/bench size).
 function(ss_small_executable target)
   if(SS_WINDOWS)
-    target_sources(${target} PRIVATE ${SS_ROOT}/platform/system/QuietTerminate.cpp)
-    target_link_options(${target} PRIVATE -s)
+    target_sources(${target} PRIVATE ${SS_ROOT}/platform/system/QuietTerminate.cpp
+                                      ${SS_ROOT}/platform/system/OneThreadRuntime.cpp
+                                      ${SS_ROOT}/platform/system/StandardLibraryErrors.cpp)
+    target_link_options(${target} PRIVATE -s -Wl,-Map,$<TARGET_FILE_DIR:${target}>/${target}.map)
   endif()
 endfunction()

@@ -2,10 +2,9 @@
 
 #include <shlobj.h>
 
-#include <cstdio>
-
 #include "globe/UnitGlobe.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Format.h"
 #include "platform/system/Handles.h"
 #include "platform/system/LastErrorText.h"
 
@@ -17,9 +16,7 @@ namespace {
 std::string OleErrorMessage(HRESULT code) {
     const std::string text = LastErrorText(static_cast<DWORD>(code));
     if (!text.empty()) return text;
-    char fallback[32];
-    std::snprintf(fallback, sizeof fallback, "OLE error %.8X", static_cast<unsigned>(code));
-    return fallback;
+    return "OLE error " + HexDigits(static_cast<uint32_t>(code), 8);
 }
 
 struct ShellLink {

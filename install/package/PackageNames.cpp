@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cctype>
-#include <cstdio>
+
+#include "platform/core/Format.h"
 
 namespace ss {
 
@@ -32,11 +33,7 @@ std::string FileNameProblem(std::string_view name) {
     if (name == "." || name == "..") return "names a folder";
     for (char c : name) {
         const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7F) {
-            char code[8];
-            std::snprintf(code, sizeof code, "0x%02X", byte);
-            return std::string("contains the control character ") + code;
-        }
+        if (byte < 0x20 || byte == 0x7F) return "contains the control character 0x" + HexDigits(byte, 2);
         if (std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos) {
             return std::string("contains the character '") + c + "'";
         }

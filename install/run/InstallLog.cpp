@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/system/LastErrorText.h"

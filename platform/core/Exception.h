@@ -1,14 +1,21 @@
 #pragma once
 // The error model of the program: exceptions carrying the framework's message texts.
-#include <stdexcept>
+#include <exception>
 #include <string>
+#include <utility>
 
 namespace ss {
 
-class Exception : public std::runtime_error {
+// On std::exception with a message of its own: std::runtime_error would bring the run time's second
+// string implementation into every program.
+class Exception : public std::exception {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    const char* what() const noexcept override { return message_.c_str(); }
+    std::string Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Stream and file errors ("Stream read error", "Cannot open file %s", ...).

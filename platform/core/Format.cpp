@@ -25,4 +25,13 @@ std::string FormatStr(std::string_view format, std::initializer_list<std::string
     return out;
 }
 
+std::string HexDigits(uint32_t value, int digits) {
+    std::string out;
+    do {
+        out.insert(out.begin(), "0123456789ABCDEF"[value % 16]);
+        value /= 16;
+    } while (value != 0 || static_cast<int>(out.size()) < digits);
+    return out;
+}
+
 } // namespace ss

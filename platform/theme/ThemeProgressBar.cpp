@@ -90,7 +90,9 @@ void ThemeProgressBar::SetPosition(int32_t value) {
 }
 
 std::optional<std::wstring> ThemeProgressBar::AccessibleValue() {
-    return std::to_wstring(Showing().percent) + L"%";
+    // Digits are ASCII; std::to_wstring would bring in the C99 wide printf.
+    const std::string digits = std::to_string(Showing().percent);
+    return std::wstring(digits.begin(), digits.end()) + L"%";
 }
 
 LRESULT ThemeProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -44,7 +44,7 @@ ss_runnable_builds() {
   echo
 }
 
-ss_jpeg_prefix() { [ "$1" = 32 ] && echo "$SS_CACHE/libjpeg-turbo-i686" || echo "$SS_CACHE/libjpeg-turbo-x86_64"; }
+ss_jpeg_prefix() { [ "$1" = 32 ] && echo "$SS_CACHE/libjpeg-turbo-decode-i686" || echo "$SS_CACHE/libjpeg-turbo-decode-x86_64"; }
 # The host libjpeg-turbo that scripts/fuzz links: instrumented for libFuzzer, built by scripts/setup.
 ss_fuzz_jpeg_prefix() { echo "$SS_CACHE/libjpeg-turbo-fuzz"; }
 ss_toolchain() { [ "$1" = 32 ] && echo "$SS_HERE/cmake/mingw-i686.cmake" || echo "$SS_HERE/cmake/mingw-x86_64.cmake"; }

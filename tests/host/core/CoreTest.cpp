@@ -21,6 +21,14 @@ TEST(FormatStr, InsertsArgumentsAsTheyStand) {
     for (const auto& c : cases) EXPECT_EQ(FormatStr(c.format, {c.arg}), c.expected) << c.format;
 }
 
+TEST(HexDigits, UpperCaseFilledToTheWidthAndNeverCut) {
+    EXPECT_EQ(HexDigits(0x1F, 2), "1F");
+    EXPECT_EQ(HexDigits(0x7, 2), "07");
+    EXPECT_EQ(HexDigits(0, 0), "0");
+    EXPECT_EQ(HexDigits(0x80070005, 8), "80070005");
+    EXPECT_EQ(HexDigits(0xABC, 2), "ABC");
+}
+
 TEST(MemoryStream, ShortReadRaisesStreamReadError) {
     MemoryStream s({1, 2, 3});
     uint8_t buf[4];
