@@ -61,14 +61,12 @@ void Measure(const char* what, const std::string& path) {
 
 int main(int argc, char** argv) {
     RegisterPHOGraphic();
-    const std::string background = WriteTempFile("ss_bench_background.jpg", PhotoLikeJpeg(1920, 1080));
+    const std::string background = WritePictureFile("ss_bench_background.jpg", PhotoLikeJpeg(1920, 1080));
     const auto album = PhotoLikeJpeg(640, 480);
     const std::string albumFile =
-        WriteTempFile("ss_bench_album.pho", AlbumBytes(static_cast<int32_t>(album.size()), album));
+        WritePictureFile("ss_bench_album.pho", AlbumBytes(static_cast<int32_t>(album.size()), album));
     Measure("background picture", background);
     Measure("album picture", albumFile);
-    DeleteFileA(background.c_str());
-    DeleteFileA(albumFile.c_str());
     for (int i = 1; i < argc; ++i) {
         const std::string path = argv[i];
         Measure(path.substr(path.find_last_of("\\/") + 1).c_str(), path);
