@@ -107,15 +107,14 @@ void Bitmap::LoadFromHandle(HBITMAP source, const std::string& name) {
     BitBlt(dc_.get(), 0, 0, width_, height_, from.get(), 0, 0, SRCCOPY);
 }
 
+// As a device-dependent bitmap: the system expands run-length encoded resources (the wizard's pictures
+// are stored so) into one of those on every version, and LoadFromHandle copies it into our own bits.
 void Bitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
-    LoadFromHandle(
-        static_cast<HBITMAP>(LoadImageA(instance, name.c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)),
-        name);
+    LoadFromHandle(static_cast<HBITMAP>(LoadImageA(instance, name.c_str(), IMAGE_BITMAP, 0, 0, 0)), name);
 }
 
 void Bitmap::LoadFromResourceID(HINSTANCE instance, int id) {
-    LoadFromHandle(static_cast<HBITMAP>(
-                       LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)),
+    LoadFromHandle(static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0)),
                    std::to_string(id));
 }
 

@@ -1,9 +1,11 @@
 // Linked into programs built with ss_small_executable. The setup program runs all its code on one thread
 // (its COM apartment is apartment-threaded, so even a screen reader's calls come in on the window's
-// thread). The run time's guards of function-local statics and its emulated thread-local storage (the
-// exception being handled is thread-local) take locks through the POSIX thread layer and so link most of
-// it (about 23 KB); these are their single-thread versions.
+// thread). The run time's guards of function-local statics, its emulated thread-local storage (the
+// exception being handled is thread-local), the exception unwinder and the emergency exception pool take
+// locks through the POSIX thread layer and so link most of it (about 23 KB on 64-bit, 32 KB on 32-bit);
+// these are their single-thread versions.
 #include <cxxabi.h>
+#include <pthread.h>
 
 #include <cstddef>
 #include <cstdlib>
@@ -76,4 +78,30 @@ extern "C" void __emutls_register_common(__emutls_object* object, size_t size, s
     }
     if (object->align < align) object->align = align;
     if (templ != nullptr && size == object->size) object->templ = templ;
+}
+
+// The unwinder's and the exception pool's locks: with one thread nothing ever waits.
+extern "C" int pthread_mutex_init(pthread_mutex_t*, const pthread_mutexattr_t*) {
+    return 0;
+}
+
+extern "C" int pthread_mutex_destroy(pthread_mutex_t*) {
+    return 0;
+}
+
+extern "C" int pthread_mutex_lock(pthread_mutex_t*) {
+    return 0;
+}
+
+extern "C" int pthread_mutex_unlock(pthread_mutex_t*) {
+    return 0;
+}
+
+// The unwinder's one-time set-up of its register tables (32-bit).
+extern "C" int pthread_once(pthread_once_t* once, void (*initialise)()) {
+    if (*once == PTHREAD_ONCE_INIT) {
+        *once = PTHREAD_ONCE_INIT + 1;
+        initialise();
+    }
+    return 0;
 }
