@@ -19,6 +19,10 @@ if(WIN32)
   set(SS_WINDOWS ON)
   add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 STRICT)
   add_compile_options(-Wall -Wextra -ffunction-sections -fdata-sections)
+  # Every object carries the compiler's intermediate code beside its machine code: the setup program is
+  # optimised as a whole when it is linked (ss_small_executable), everything else links the machine code.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-flto> $<$<COMPILE_LANGUAGE:CXX>:-ffat-lto-objects>)
+  add_link_options(-fno-lto)
   add_link_options(-static -Wl,--gc-sections)
   # Reproducible: the same commit gives the same bytes whatever folders it is built from and in. No link
   # time stamp, and neither folder in the binary (__FILE__, debug information); the build folder's map
@@ -137,18 +141,18 @@ macro(ss_add_subdirs)
   endforeach()
 endmacro()
 
-# An executable that travels inside every setup program (Install.exe): symbols stripped, the quiet
-# terminate handler in place of the one that links the name demangler, and guards of function-local statics
-# for one thread in place of those that link the POSIX thread layer, and the standard library's error
-# reports without its second string implementation. The Windows build already compiles
-# for size (-Os) with each function and datum in its own section, and the linker drops the unused ones
-# that have no unwind tables (its script keeps every unwind entry, and with it the function). The link
-# map beside it (<name>.map) says where the bytes come from (scripts/bench size).
+# An executable that travels inside every setup program (Install.exe): optimised for size as one whole
+# at link time, symbols stripped, the quiet terminate handler in place of the one that links the name
+# demangler, one-thread versions of the run time's locks in place of the POSIX thread layer, and the
+# standard library's error reports without its second string implementation. The link map beside it
+# (<name>.map) says where the bytes come from (scripts/bench size). The whole-program step runs as one
+# partition: split into several, GCC 12 for MinGW stops with an internal error.
 function(ss_small_executable target)
   if(SS_WINDOWS)
     target_sources(${target} PRIVATE ${SS_ROOT}/platform/system/QuietTerminate.cpp
                                       ${SS_ROOT}/platform/system/OneThreadRuntime.cpp
                                       ${SS_ROOT}/platform/system/StandardLibraryErrors.cpp)
-    target_link_options(${target} PRIVATE -s -Wl,-Map,$<TARGET_FILE_DIR:${target}>/${target}.map)
+    target_link_options(${target} PRIVATE -flto -flto-partition=one -s
+                        -Wl,-Map,$<TARGET_FILE_DIR:${target}>/${target}.map)
   endif()
 endfunction()

@@ -1,5 +1,6 @@
 # Sums a GNU ld link map (-Wl,-Map) by where each kept input section came from: the library's file name
-# for an archive member, else the object's. Prints "<bytes> <unwind-table bytes> <name>" per source.
+# for an archive member, else the object's; the link-time optimiser's output (our own code, optimised as
+# a whole) as "our code". Prints "<bytes> <unwind-table bytes> <name>" per source.
 # Debug sections are left out (they never reach a stripped program); mawk has no hex reader of its own.
 function hex(text,   i, value) {
   value = 0
@@ -27,6 +28,7 @@ function hex(text,   i, value) {
   source = file
   sub(/[(].*$/, "", source)
   sub(/^.*\//, "", source)
+  if (source ~ /[.]ltrans[.]o$/) source = "our code"
   total[source] += bytes
   if (section ~ /^[.](pdata|xdata|eh_frame)/) unwind[source] += bytes
 }

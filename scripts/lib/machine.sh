@@ -44,7 +44,9 @@ ss_runnable_builds() {
   echo
 }
 
-ss_jpeg_prefix() { [ "$1" = 32 ] && echo "$SS_CACHE/libjpeg-turbo-decode-i686" || echo "$SS_CACHE/libjpeg-turbo-decode-x86_64"; }
+# The stub's libjpeg-turbo (scripts/setup). The name changes with what it is built with, so that work
+# trees of an older configuration on the same machine keep their own instead of building it back and forth.
+ss_jpeg_prefix() { [ "$1" = 32 ] && echo "$SS_CACHE/libjpeg-turbo-decoder-i686" || echo "$SS_CACHE/libjpeg-turbo-decoder-x86_64"; }
 # The host libjpeg-turbo that scripts/fuzz links: instrumented for libFuzzer, built by scripts/setup.
 ss_fuzz_jpeg_prefix() { echo "$SS_CACHE/libjpeg-turbo-fuzz"; }
 ss_toolchain() { [ "$1" = 32 ] && echo "$SS_HERE/cmake/mingw-i686.cmake" || echo "$SS_HERE/cmake/mingw-x86_64.cmake"; }
