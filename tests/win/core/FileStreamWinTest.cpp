@@ -28,7 +28,7 @@ TEST(FileStreamWin, ReadWholeFileReadsAllOrRaises) {
     const std::string path = folder / "licence.txt";
     {
         FileStream file(path, FileMode::CreateExclusive);
-        file.WriteBuffer("first\r\nsecond", 14);
+        file.WriteBuffer("first\r\nsecond", 13);
     }
     EXPECT_EQ(ReadWholeFile(path), "first\r\nsecond");
     DeleteFileA(path.c_str());
