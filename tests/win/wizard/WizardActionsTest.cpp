@@ -105,6 +105,26 @@ TEST_F(WizardTest, StartQuestionNamesTheTitleBeforeAnythingIsShownAndOnlyYesGoes
     }
 }
 
+// Asked before the wizard exists, the question still wears the wizard's theme: the package's one, or the
+// stored one for a name that matches none.
+TEST_F(WizardTest, StartQuestionIsDrawnInTheWizardsTheme) {
+    for (const char* themeName : {"Luna", "Aqua"}) {
+        SCOPED_TRACE(themeName);
+        PackageDescription d = Package(false, false, false);
+        d.header.ThemeName = themeName;
+        StartUp(d);
+        ui::Color face{};
+        DialogAnswer answer("Information", [&face](HWND dialog, HWND) {
+            face = dynamic_cast<ui::Form&>(*ui::Window::FromHandle(dialog)).GetColor();
+            DialogAnswer::Click("&No")(dialog, nullptr);
+        });
+        EXPECT_FALSE(AskStartQuestion(Context().installData));
+        ASSERT_TRUE(answer.Seen());
+        const TFormMain& wizard = App().CreateForm<TFormMain>(Context());
+        EXPECT_EQ(face, wizard.TeThemeEngine1.Style().face);
+    }
+}
+
 TEST_F(WizardTest, CancelAndNoAskTheExitQuestionAndNoChangesNothing) {
     TFormMain& form = Open(Package(true, true, true));
     for (int page : {0, 1, 2, 3}) {
