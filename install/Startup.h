@@ -1,8 +1,8 @@
 #pragma once
 // Start-up of the setup program: the package found in the program's own file, its header read, its
 // documents written to a folder of its own in the temporary folder, which goes again when the program ends.
-// What start-up finds is one SetupContext; the program entry (Install.cpp) hands it to the windows it
-// makes, asks the start question and runs the loop.
+// What start-up finds is one SetupContext; the program entry (Install.cpp) has the wizard's documents read
+// back into it, asks the start question, and only on Yes makes the windows and runs the loop.
 #include <map>
 #include <memory>
 #include <optional>
