@@ -8,6 +8,7 @@
 #include "globe/UnitGlobe.h"
 #include "platform/core/Format.h"
 #include "platform/system/Handles.h"
+#include "platform/system/SystemLibrary.h"
 
 namespace ss {
 
@@ -17,10 +18,14 @@ using PathBuffer = std::array<char, MAX_PATH>;
 
 std::string SpecialFolder(int folder) {
     ITEMIDLIST* raw = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, folder, &raw))) return {};
+    if (FAILED(Shell32().Function<decltype(SHGetSpecialFolderLocation)>("SHGetSpecialFolderLocation")(
+            nullptr, folder, &raw)))
+        return {};
     const CoTaskMemory<ITEMIDLIST> list(raw);
     PathBuffer buffer{};
-    if (!SHGetPathFromIDListA(list.get(), buffer.data())) return {};
+    if (!Shell32().Function<decltype(SHGetPathFromIDListA)>("SHGetPathFromIDListA")(list.get(),
+                                                                                    buffer.data()))
+        return {};
     return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
 }
 

@@ -32,13 +32,15 @@ int RunSetup() {
     setup = StartUp(RunningExecutablePath());
     if (!setup) return 0;
 
-    // Made before the wizard, so that it is the main window.
+    ReadWizardDocuments(*setup);
+    if (!AskStartQuestion(setup->installData)) return 0;
+
+    // The windows come only after Yes; the background window first, so that it is the main window.
     TFormBK* background = setup->installData.ShowBackground
                               ? &app.CreateForm<TFormBK>(setup->installData, setup->documentFolder.Path())
                               : nullptr;
     TFormMain& wizard = app.CreateForm<TFormMain>(*setup);
     if (background) WireWindows(*background, wizard);
-    if (!AskStartQuestion(wizard, setup->installData.Title)) return 0;
     // The documents go with `setup`, after the windows that read them, on every way out of here.
     app.Run();
     return 0;

@@ -1,9 +1,10 @@
 // How start-up fails, step by step (the steps of StartUp and of the program entry, Install.cpp, in order).
 // Nothing here catches. An error that leaves the program entry reaches the last-chance handler,
 // ui::Application::HandleFatalException: a task-modal box captioned "Application Error" with the message,
-// then exit code 1; the document folder goes with everything in it. An error inside a window's creation or
-// show handler goes to the default handler instead, ui::Application::HandleException (a box captioned
-// "Setup"), and start-up goes on: the user still gets a wizard to leave by.
+// then exit code 1; the document folder goes with everything in it. An error in reading the documents back,
+// or inside a window's creation or show handler, goes to the default handler instead,
+// ui::Application::HandleException (a box captioned "Setup"), and start-up goes on: the user still gets a
+// wizard to leave by.
 //
 // step                     what fails                              what happens       message
 // the DLL search order     a system without the call               its own order      -
@@ -21,8 +22,8 @@
 // each document            it cannot be created                    exit 1             Cannot create file %s
 //                          the package is cut short                exit 1             Stream read error
 //                          the disk is full                        exit 1             Stream write error
-// the windows made         a document cannot be read back          box, goes on       Cannot open file %s
-// the start question       any answer but Yes                      exit 0             -
+// reading them back       a document cannot be read               box, goes on       Cannot open file %s
+// the start question       any answer but Yes                      exit 0, no window  -
 // the message loop         an error in a window's handler          box, goes on       the error's message
 //                          the background picture is refused       box, no picture    JPEG error #N, ...
 // the end                  a document is still held open           it stays, and      -

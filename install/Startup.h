@@ -1,8 +1,9 @@
 #pragma once
 // Start-up of the setup program: the package found in the program's own file, its header read, its
 // documents written to a folder of its own in the temporary folder, which goes again when the program ends.
-// What start-up finds is one SetupContext; the program entry (Install.cpp) hands it to the windows it
-// makes, asks the start question and runs the loop.
+// What start-up finds is one SetupContext; the program entry (Install.cpp) has the wizard's documents read
+// back into it, asks the start question, and only on Yes makes the windows and runs the loop.
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ struct SetupContext {
     // Where WriteDocuments put the documents: a folder of the program's own inside tempDir, removed with
     // them when the context goes, however the program ends. Owns none when the package has no documents.
     PrivateFolder documentFolder;
+    // The wizard's text documents as read back from documentFolder before the start question (see
+    // ReadWizardDocuments in UnitMain.h); one that could not be read has none.
+    std::map<Document, std::string> documentTexts;
 };
 
 // Full path of the running executable. Raises "Cannot open file %s" when it does not fit the path buffer.

@@ -1,10 +1,13 @@
 #include "install/UnitMain.h"
 
 #include <exception>
+#include <string_view>
 
 #include "globe/UnitGlobe.h"
 #include "install/run/InstallRun.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/core/Stream.h"
 #include "platform/ui/WideText.h"
 #include "platform/ui/Application.h"
 #include "resources/FormMain.h"
@@ -44,6 +47,18 @@ private:
     TFormMain& form_;
 };
 
+// A row of the wizard's form description.
+const ui::ComponentDesc& WizardComponent(std::string_view name) {
+    for (const ui::ComponentDesc& row : FormMainDesc().components)
+        if (row.name == name) return row;
+    throw Exception(FormatStr("Component %s not found", {name}));
+}
+
+// An empty or unknown theme name keeps the stored theme.
+void ApplyPackageTheme(theme::ThemeEngine& engine, const std::string& themeName) {
+    if (const theme::ThemeClass* themeClass = FindThemeClass(themeName)) engine.SetThemeClass(*themeClass);
+}
+
 } // namespace
 
 void SetButtonState(theme::ThemeButton& button, int state) {
@@ -51,10 +66,26 @@ void SetButtonState(theme::ThemeButton& button, int state) {
     button.SetEnabled((state & 2) != 0);
 }
 
-bool AskStartQuestion(TFormMain& wizard, const std::string& title) {
-    const std::string question = "This will install " + title + ". Do you wish to continue?";
-    return wizard.TeThemeMessage1.MessageDlg(ui::ToWide(question), theme::MsgDlgType::Information,
-                                             theme::mbYes | theme::mbNo, 0) == ui::mrYes;
+void ReadWizardDocuments(SetupContext& setup) {
+    for (Document document : {Document::License, Document::Before, Document::After}) {
+        if (DocumentFileName(setup.installData, document).empty()) continue;
+        try {
+            setup.documentTexts[document] = ReadWholeFile(DocumentPath(setup, document));
+        } catch (...) {
+            ui::Application::HandleException(std::current_exception());
+        }
+    }
+}
+
+bool AskStartQuestion(const TInstallData& data) {
+    // The wizard's own engine and message component, made without the wizard, which only comes after Yes.
+    theme::ThemeEngine engine(WizardComponent("TeThemeEngine1"));
+    ApplyPackageTheme(engine, data.ThemeName);
+    theme::ThemeMessage message(WizardComponent("TeThemeMessage1"), FormMainDesc().font);
+    message.SetEngine(&engine);
+    const std::string question = "This will install " + data.Title + ". Do you wish to continue?";
+    return message.MessageDlg(ui::ToWide(question), theme::MsgDlgType::Information,
+                              theme::mbYes | theme::mbNo, 0) == ui::mrYes;
 }
 
 TFormMain::TFormMain(SetupContext& setup)
@@ -84,18 +115,16 @@ TFormMain::~TFormMain() = default;
 
 void TFormMain::FormCreate() {
     const TInstallData& data = Setup.installData;
-    // An empty or unknown theme name keeps the stored theme.
-    if (const theme::ThemeClass* themeClass = FindThemeClass(data.ThemeName))
-        TeThemeEngine1.SetThemeClass(*themeClass);
+    ApplyPackageTheme(TeThemeEngine1, data.ThemeName);
     TeThemeForm1.SetCaption(ui::ToWide("Setup - " + data.Title));
     for (ui::Label* label : {&Label1, &Label2, &Label8, &Label9, &Label10}) FormatWithTitle(*label);
 
     HasLicense = !data.LicenseFile.empty();
-    LoadDocument(HasLicense, MemoLicense, Document::License);
+    ShowDocument(MemoLicense, Document::License);
     HasBefore = !data.BeforeFile.empty();
-    LoadDocument(HasBefore, MemoBefore, Document::Before);
+    ShowDocument(MemoBefore, Document::Before);
     HasAfter = !data.AfterFile.empty();
-    LoadDocument(HasAfter, MemoAfter, Document::After);
+    ShowDocument(MemoAfter, Document::After);
 
     CurrentPage = 0;
     UpdatePage();
@@ -107,15 +136,9 @@ void TFormMain::FormatWithTitle(ui::Label& label) {
     label.SetCaption(FormatStr(label.Caption(), {ui::LiteralCaption(Setup.installData.Title)}));
 }
 
-void TFormMain::LoadDocument(bool present, theme::ThemeMemo& memo, Document document) {
-    if (!present) return;
-    // A document that cannot be read back is reported, and the wizard still comes up on its first page
-    // rather than half made.
-    try {
-        memo.LoadFromFile(DocumentPath(Setup, document));
-    } catch (...) {
-        ui::Application::HandleException(std::current_exception());
-    }
+void TFormMain::ShowDocument(theme::ThemeMemo& memo, Document document) {
+    const auto text = Setup.documentTexts.find(document);
+    if (text != Setup.documentTexts.end()) memo.SetLines(text->second);
 }
 
 void TFormMain::UpdatePage() {

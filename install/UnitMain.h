@@ -71,7 +71,7 @@ private:
     void FormCreate();
     void FormClose(ui::CloseAction& action);
     void FormatWithTitle(ui::Label& label);
-    void LoadDocument(bool present, theme::ThemeMemo& memo, Document document);
+    void ShowDocument(theme::ThemeMemo& memo, Document document);
     void Install();
     void FinishSetup();
     void SetButtons(int state1, int state2, int state3);
@@ -84,7 +84,13 @@ private:
 // Applies a two-bit button state: visible from bit 0, then enabled from bit 1.
 void SetButtonState(theme::ThemeButton& button, int state);
 
-// Start-up's question before anything is shown, through the wizard's message component: true for Yes.
-bool AskStartQuestion(TFormMain& wizard, const std::string& title);
+// Reads the text documents the wizard shows into `setup`, before the start question and the windows, so
+// that one that cannot be read is reported ("Cannot open file %s" in a box captioned with the title)
+// before the question. The wizard shows the others all the same.
+void ReadWizardDocuments(SetupContext& setup);
+
+// Start-up's question before any window is made, through the wizard's message component drawn in the
+// package's theme: true for Yes.
+bool AskStartQuestion(const TInstallData& data);
 
 } // namespace ss

@@ -5,6 +5,7 @@
 #include <shellapi.h>
 
 #include "globe/UnitGlobe.h"
+#include "platform/system/SystemLibrary.h"
 
 namespace ss {
 
@@ -18,7 +19,8 @@ void WindowsShell::CreateFolder(const std::string& path) {
 }
 
 void WindowsShell::OpenFolder(const std::string& path) {
-    ShellExecuteA(nullptr, "open", path.c_str(), "", "", SW_SHOWNORMAL);
+    Shell32().Function<decltype(ShellExecuteA)>("ShellExecuteA")(nullptr, "open", path.c_str(), "", "",
+                                                                 SW_SHOWNORMAL);
 }
 
 void WindowsShell::CreateLink(const std::string& target, const std::string& arguments,

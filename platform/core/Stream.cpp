@@ -1,6 +1,7 @@
 #include "platform/core/Stream.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/core/Exception.h"
@@ -43,6 +44,15 @@ int64_t MemoryStream::Seek(int64_t offset, SeekOrigin origin) {
     const int64_t base = origin == SeekOrigin::Begin ? 0 : origin == SeekOrigin::Current ? position_ : Size();
     position_ = std::max<int64_t>(0, base + offset);
     return position_;
+}
+
+std::string ReadWholeFile(const std::string& path) {
+    FileStream file(path, FileMode::OpenReadDenyWrite);
+    const int64_t size = file.Size();
+    if (size > INT32_MAX) throw EReadError("Stream read error"); // beyond what one read can move
+    std::string bytes(static_cast<size_t>(size), '\0');
+    file.ReadBuffer(bytes.data(), static_cast<int32_t>(size));
+    return bytes;
 }
 
 } // namespace ss

@@ -74,4 +74,8 @@ private:
     std::unique_ptr<Handle> handle_;
 };
 
+// The whole of a file, read with others allowed only to read it. Raises "Cannot open file %s", and
+// "Stream read error" for a file larger than one read can move.
+std::string ReadWholeFile(const std::string& path);
+
 } // namespace ss

@@ -20,7 +20,9 @@ const ThemeClass& StoredClass(const char* displayName) {
 
 const ui::ComponentClass ThemeEngine::Class{"TTeThemeEngine", ui::MakeComponent<ThemeEngine>};
 
-ThemeEngine::ThemeEngine(const ui::ComponentDesc& desc, ui::BuildContext&)
+ThemeEngine::ThemeEngine(const ui::ComponentDesc& desc, ui::BuildContext&) : ThemeEngine(desc) {}
+
+ThemeEngine::ThemeEngine(const ui::ComponentDesc& desc)
     : Component(desc.name), class_(&StoredClass(desc.theme)), colorAutoChanging_(desc.colorAutoChanging),
       deltaHue_(desc.deltaHue), deltaBrightness_(desc.deltaBrightness) {
     Rethemed();

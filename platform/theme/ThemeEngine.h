@@ -23,6 +23,8 @@ class ThemeEngine : public ui::Component {
 public:
     static const ui::ComponentClass Class;
     ThemeEngine(const ui::ComponentDesc& desc, ui::BuildContext& context);
+    // The engine of a form's row, without the form: for a message before any window is made.
+    explicit ThemeEngine(const ui::ComponentDesc& desc);
     ~ThemeEngine() override;
 
     const ThemeClass& CurrentThemeClass() const noexcept { return *class_; }

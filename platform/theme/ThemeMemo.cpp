@@ -1,9 +1,5 @@
 #include "platform/theme/ThemeMemo.h"
 
-#include <cstdint>
-
-#include "platform/core/Exception.h"
-#include "platform/core/Stream.h"
 #include "platform/theme/ThemePainter.h"
 #include "platform/ui/FormDescription.h"
 
@@ -43,12 +39,7 @@ ThemeMemo::ThemeMemo(const ui::ComponentDesc& desc, ui::BuildContext& context)
     SetText(WithCrLf(lines));
 }
 
-void ThemeMemo::LoadFromFile(const std::string& fileName) {
-    FileStream file(fileName, FileMode::OpenReadDenyWrite);
-    const int64_t size = file.Size();
-    if (size > INT32_MAX) throw EReadError("Stream read error"); // beyond what one read can move
-    std::string text(static_cast<size_t>(size), '\0');
-    file.ReadBuffer(text.data(), static_cast<int32_t>(size));
+void ThemeMemo::SetLines(const std::string& text) {
     SetText(WithCrLf(text));
 }
 

@@ -14,8 +14,8 @@ public:
     static const ui::ComponentClass Class;
     ThemeMemo(const ui::ComponentDesc& desc, ui::BuildContext& context);
 
-    // The file's lines replace the memo's lines ("Cannot open file %s" when it cannot be read).
-    void LoadFromFile(const std::string& fileName);
+    // The text's lines (ended by CR LF, LF or CR) replace the memo's lines.
+    void SetLines(const std::string& text);
     void Clear();
     void AddLine(const std::string& line);
     std::string Text() const;

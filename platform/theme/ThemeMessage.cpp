@@ -45,7 +45,10 @@ void PaintIcon(ui::Image& image, MsgDlgType type, Color face) {
 } // namespace
 
 ThemeMessage::ThemeMessage(const ui::ComponentDesc& desc, ui::BuildContext& context)
-    : Component(desc.name), ThemeBinding(desc.engine), font_(desc.font.value_or(context.OwnerForm().Font())),
+    : ThemeMessage(desc, context.OwnerForm().Font()) {}
+
+ThemeMessage::ThemeMessage(const ui::ComponentDesc& desc, const ui::FontDesc& formFont)
+    : Component(desc.name), ThemeBinding(desc.engine), font_(desc.font.value_or(formFont)),
       borderIcons_(desc.borderIcons) {}
 
 int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsigned buttons,

@@ -19,6 +19,9 @@ class ThemeMessage : public ui::Component, public ThemeBinding {
 public:
     static const ui::ComponentClass Class;
     ThemeMessage(const ui::ComponentDesc& desc, ui::BuildContext& context);
+    // The component of a form's row without the form, whose font it takes unless the row sets one; bound
+    // to an engine with SetEngine.
+    ThemeMessage(const ui::ComponentDesc& desc, const ui::FontDesc& formFont);
 
     int MessageDlg(const std::wstring& message, MsgDlgType type, unsigned buttons, int helpContext);
 

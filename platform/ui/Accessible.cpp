@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+
+#include "platform/system/SystemLibrary.h"
 
 namespace ss::ui {
 
@@ -35,14 +38,19 @@ const Oleacc& OleaccFunctions() {
     return oleacc;
 }
 
+// A string the caller frees with OLE automation's allocator.
 HRESULT PutString(const std::wstring& text, BSTR* out) {
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    try {
+        *out = OleAut32().Function<decltype(SysAllocStringLen)>("SysAllocStringLen")(
+            text.data(), static_cast<UINT>(text.size()));
+    } catch (const std::exception&) {
+        return E_FAIL;
+    }
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
 VARIANT ChildVariant(LONG child) {
-    VARIANT v;
-    VariantInit(&v);
+    VARIANT v{};
     v.vt = VT_I4;
     v.lVal = child;
     return v;

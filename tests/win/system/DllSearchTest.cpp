@@ -1,11 +1,16 @@
 #include <windows.h>
 
+#include <oleauto.h>
+#include <shlobj.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "platform/core/Exception.h"
 #include "platform/system/DllSearch.h"
 #include "platform/system/Handles.h"
+#include "platform/system/SystemLibrary.h"
 #include "tests/support/BuildPaths.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -34,3 +39,28 @@ TEST(DllSearch, CurrentDirectoryIsNoLongerSearchedButTheSystemDirectoryIs) {
 }
 
 } // namespace
+
+// Loaded on first use, and only ever from the system folder: the probe DLL beside this program is not
+// taken for a system library of its name.
+TEST(SystemLibrary, LoadsFromTheSystemFolderOnlyAndNamesWhatIsMissing) {
+    ASSERT_TRUE(std::filesystem::exists(BesideThisProgram("ss_probe_dll.dll")));
+    const auto message = [](auto call) {
+        try {
+            call();
+        } catch (const ss::Exception& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(
+        message([] { ss::SystemLibrary("ss_probe_dll.dll"); }).rfind("Cannot load ss_probe_dll.dll: ", 0),
+        0u);
+
+    const auto folderPath = ss::Shell32().Function<decltype(SHGetFolderPathA)>("SHGetFolderPathA");
+    char viaShell[MAX_PATH] = {}, viaKernel[MAX_PATH] = {};
+    EXPECT_EQ(folderPath(nullptr, CSIDL_WINDOWS, nullptr, 0, viaShell), S_OK);
+    GetWindowsDirectoryA(viaKernel, MAX_PATH);
+    EXPECT_STRCASEEQ(viaShell, viaKernel);
+    EXPECT_EQ(message([] { ss::OleAut32().Function<decltype(SysAllocString)>("NoSuchFunction"); }),
+              "Cannot load oleaut32.dll: NoSuchFunction not found");
+}

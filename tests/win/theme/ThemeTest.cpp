@@ -7,14 +7,12 @@
 #include <stdexcept>
 
 #include "platform/core/Exception.h"
-#include "platform/core/Stream.h"
 #include "platform/theme/HighContrast.h"
 #include "platform/theme/Themes.h"
 #include "platform/ui/Application.h"
 #include "tests/support/BoxWatcher.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/PixelSurface.h"
-#include "tests/support/ScratchFolder.h"
 #include "tests/support/WindowText.h"
 #include "tests/win/theme/SampleForm.h"
 
@@ -243,32 +241,12 @@ TEST(ThemeCheckBox, TogglesLikeAStandardCheckBox) {
     EXPECT_EQ(WindowText(box.Handle()), "Set as Windows &default Screen Saver.");
 }
 
-TEST(ThemeMemo, LoadsAFileClearsAndAddsLines) {
+TEST(ThemeMemo, SetsLinesClearsAndAddsLines) {
     Sample s;
     auto& memo = s.Find<ThemeMemo>("MemoLicense");
-    const ss::test::ScratchFolder folder("memo");
-    const std::string path = folder / "licence.txt";
-    {
-        FileStream file(path, FileMode::CreateExclusive);
-        const std::string text = "first\r\nsecond\nthird\rfourth";
-        file.WriteBuffer(text.data(), static_cast<int32_t>(text.size()));
-    }
-    memo.LoadFromFile(path);
+    memo.SetLines("first\r\nsecond\nthird\rfourth");
     EXPECT_EQ(memo.Text(), "first\r\nsecond\r\nthird\r\nfourth");
     EXPECT_EQ(SendMessageA(memo.Handle(), EM_GETLINECOUNT, 0, 0), 4);
-    DeleteFileA(path.c_str());
-    EXPECT_THROW(memo.LoadFromFile(path), EFOpenError);
-    EXPECT_EQ(memo.Text(), "first\r\nsecond\r\nthird\r\nfourth") << "a failed load keeps the lines";
-
-    // Larger than one read can move (and than a 32-bit size_t can hold): refused, not cut short.
-    {
-        FileStream file(path, FileMode::CreateExclusive);
-        file.Seek(int64_t{1} << 32, SeekOrigin::Begin); // a hole: nothing is written before the end
-        file.WriteBuffer("four GiB", 8);
-    }
-    EXPECT_THROW(memo.LoadFromFile(path), EReadError);
-    EXPECT_EQ(memo.Text(), "first\r\nsecond\r\nthird\r\nfourth");
-    DeleteFileA(path.c_str());
 
     memo.Clear();
     memo.AddLine("Destination directory:");

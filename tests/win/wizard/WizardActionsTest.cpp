@@ -67,15 +67,20 @@ TEST_F(WizardTest, CreationLoadsTheDocumentsThatStartUpWrote) {
 TEST_F(WizardTest, ADocumentThatCannotBeReadBackIsReportedAndTheWizardStillComesUp) {
     StartUp(Package(true, true, false));
     ASSERT_TRUE(DeleteFileA(DocumentPath(Context(), Document::License).c_str()));
-    BoxWatcher boxes;
+    Context().documentTexts.clear();
+    {
+        BoxWatcher boxes;
+        ReadWizardDocuments(Context());
+        ASSERT_EQ(boxes.Seen().size(), 1u);
+        EXPECT_EQ(boxes.Seen()[0].caption, "Setup");
+        EXPECT_EQ(boxes.Seen()[0].text, "Cannot open file " + DocumentPath(Context(), Document::License));
+    }
     TFormMain& form = App().CreateForm<TFormMain>(Context());
     form.Show();
     Pump();
 
-    ASSERT_EQ(boxes.Seen().size(), 1u);
-    EXPECT_EQ(boxes.Seen()[0].caption, "Setup");
-    EXPECT_EQ(boxes.Seen()[0].text, "Cannot open file " + DocumentPath(Context(), Document::License));
-    // The rest of the creation went on: the next document, the first page.
+    // The rest went on: the next document, the first page.
+    EXPECT_TRUE(form.HasLicense);
     EXPECT_EQ(form.MemoBefore.Text(), "Read me before.\r\n");
     EXPECT_EQ(form.CurrentPage, 0);
     EXPECT_FALSE(IsWindowVisible(form.Button1.Handle()));
@@ -93,11 +98,30 @@ TEST_F(WizardTest, StartQuestionNamesTheTitleBeforeAnythingIsShownAndOnlyYesGoes
         PackageDescription d = Package(false, false, false);
         d.header.Title = c.title;
         StartUp(d);
-        TFormMain& wizard = App().CreateForm<TFormMain>(Context());
         DialogAnswer answer("Information", c.answer);
-        EXPECT_EQ(AskStartQuestion(wizard, Context().installData.Title), c.goesOn);
+        EXPECT_EQ(AskStartQuestion(Context().installData), c.goesOn);
         EXPECT_EQ(answer.Message(), "This will install " + c.title + ". Do you wish to continue?");
-        EXPECT_FALSE(IsWindowVisible(wizard.Handle()));
+        EXPECT_EQ(App().MainForm(), nullptr) << "no window is made for the question";
+    }
+}
+
+// Asked before the wizard exists, the question still wears the wizard's theme: the package's one, or the
+// stored one for a name that matches none.
+TEST_F(WizardTest, StartQuestionIsDrawnInTheWizardsTheme) {
+    for (const char* themeName : {"Luna", "Aqua"}) {
+        SCOPED_TRACE(themeName);
+        PackageDescription d = Package(false, false, false);
+        d.header.ThemeName = themeName;
+        StartUp(d);
+        ui::Color face{};
+        DialogAnswer answer("Information", [&face](HWND dialog, HWND) {
+            face = dynamic_cast<ui::Form&>(*ui::Window::FromHandle(dialog)).GetColor();
+            DialogAnswer::Click("&No")(dialog, nullptr);
+        });
+        EXPECT_FALSE(AskStartQuestion(Context().installData));
+        ASSERT_TRUE(answer.Seen());
+        const TFormMain& wizard = App().CreateForm<TFormMain>(Context());
+        EXPECT_EQ(face, wizard.TeThemeEngine1.Style().face);
     }
 }
 

@@ -66,7 +66,8 @@ protected:
         return scratch_ / ("system" + (name.empty() ? "" : "\\" + name));
     }
 
-    // Start-up up to the documents in the temporary folder, with the system folder in the test's folder.
+    // Start-up up to the start question: the documents in the temporary folder and read back, with the
+    // system folder in the test's folder.
     void StartUp(const PackageDescription& d) {
         app_.reset();
         const std::string setup = scratch_ / ("setup" + std::to_string(++made_) + ".exe");
@@ -76,6 +77,7 @@ protected:
         setup_->systemDir = System("");
         app_.emplace();
         app_->SetTitle("Setup");
+        ReadWizardDocuments(*setup_);
     }
 
     // The wizard as start-up makes it, then shown as the message loop shows it.
