@@ -108,7 +108,7 @@ LRESULT ThemeProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
 LRESULT ThemeProgressBar::OnPaint() {
     PaintScope paint(Handle());
     const RECT all{0, 0, Width(), Height()};
-    ui::BufferedPaint buffer(paint.dc(), all);
+    ui::BufferedPaint buffer(paint.dc(), all, buffer_);
     if (transparent_) PaintParentBackground(buffer.dc());
     DrawProgress(buffer.dc(), all, Style(), Fraction(), border_, vertical_);
     return 0;

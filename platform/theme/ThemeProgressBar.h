@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/theme/ThemeEngine.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/WinControl.h"
 
 namespace ss::theme {
@@ -55,6 +56,7 @@ private:
     bool transparent_;
     bool framing_ = false;      // the frame timer runs
     bool movedInFrame_ = false; // a move waits for the end of the frame
+    ui::PaintBuffer buffer_;    // kept: the bar repaints many times a second while a copy runs
 };
 
 } // namespace ss::theme

@@ -80,6 +80,10 @@ void Application::HandleMessage() {
 }
 
 void Application::ProcessMessages() {
+    // The queue's state is asked first: under Wine a PeekMessage that finds nothing also yields the
+    // processor, which a copy loop calling this after every chunk would pay every time. The flags are those
+    // of Windows 7, which every later system accepts (an unknown flag would make the answer 0).
+    if (terminated_ || HIWORD(GetQueueStatus(QS_ALLINPUT | QS_ALLPOSTMESSAGE)) == 0) return;
     MSG msg;
     while (!terminated_ && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {

@@ -288,6 +288,28 @@ TEST(ThemeProgressBar, ShowsTheLastPositionOfAFastRun) {
     EXPECT_EQ(shown.At(bar.Width() * 71 / 100, middle), trough) << "and no further";
 }
 
+// The bar keeps its drawing buffer from one paint to the next: grown, it paints its whole new size.
+TEST(ThemeProgressBar, PaintsAllOfItsNewSizeAfterGrowing) {
+    Sample s;
+    auto& bar = s.Find<ThemeProgressBar>("ProgressBar1");
+    bar.SetMax(100);
+    bar.SetPosition(50);
+    Pump(s.app);
+    const RECT first = bar.BoundsRect();
+    bar.SetBounds({first.left, first.top, first.right + 20, first.bottom + 5});
+    Pump(s.app);
+
+    ss::test::PixelSurface shown(bar.Width(), bar.Height());
+    ss::test::Capture(bar.Handle(), shown);
+    const int middle = bar.Height() / 2, right = bar.Width() - 1, bottom = bar.Height() - 1;
+    const uint32_t trough = shown.At(bar.Width() * 60 / 100, middle);
+    EXPECT_NE(shown.At(bar.Width() * 49 / 100, middle), trough) << "filled up to half of the new width";
+    EXPECT_EQ(shown.At(bar.Width() * 51 / 100, middle), trough) << "and no further";
+    EXPECT_EQ(shown.At(right - 2, bottom - 2), trough) << "the trough reaches the new corner";
+    EXPECT_EQ(shown.At(right, middle), shown.At(0, middle)) << "the border runs along the new right edge";
+    EXPECT_EQ(shown.At(right - 2, bottom), shown.At(2, bottom)) << "and along the new bottom";
+}
+
 TEST(ThemeMessage, AnswersSixForYesSevenForNoAndNeitherWhenClosed) {
     Sample s;
     auto& message = s.Find<ThemeMessage>("TeThemeMessage1");
