@@ -32,7 +32,7 @@ void OwnerDrawnButton::Click() {
 }
 
 void OwnerDrawnButton::DrawItem(const DRAWITEMSTRUCT& item) {
-    ui::BufferedPaint buffer(item.hDC, item.rcItem);
+    ui::BufferedPaint buffer(item.hDC, item.rcItem, buffer_);
     PaintParentBackground(buffer.dc());
     Selection font(buffer.dc(), ui::FontHandle(Font(), Dpi()));
     Paint(buffer.dc(), item.rcItem,

@@ -7,6 +7,7 @@
 
 #include "platform/theme/ThemeEngine.h"
 #include "platform/theme/ThemePainter.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/WinControl.h"
 
 namespace ss::theme {
@@ -35,6 +36,7 @@ private:
     LRESULT OnMouseLeave();
 
     bool hot_ = false;
+    ui::PaintBuffer buffer_; // kept: a button repaints on every hover, press and focus change
 };
 
 } // namespace ss::theme

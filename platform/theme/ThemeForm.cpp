@@ -122,7 +122,7 @@ void ThemeForm::PaintFrame() {
     const RECT w = WindowBounds(), in = FrameInsets(Maximized());
     ExcludeClipRect(frame.dc(), in.left, in.top, w.right - in.right, w.bottom - in.bottom);
     if (performance_ == ui::FramePerformance::Buffered) {
-        ui::BufferedPaint buffer(frame.dc(), w);
+        ui::BufferedPaint buffer(frame.dc(), w, frameBuffer_);
         DrawFrame(buffer.dc(), w);
     } else {
         DrawFrame(frame.dc(), w);

@@ -8,6 +8,7 @@
 #include "platform/ui/Component.h"
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/FormFrame.h"
+#include "platform/ui/Gdi.h"
 
 namespace ss::ui {
 class Form;
@@ -60,6 +61,7 @@ private:
     unsigned icons_;
     ui::FrameStyle style_;
     ui::FramePerformance performance_;
+    ui::PaintBuffer frameBuffer_; // kept: the frame repaints on every activation and caption change
     bool stayOnTop_;
     std::wstring caption_;
     bool active_ = false;
