@@ -34,7 +34,8 @@ namespace {
 
 // A copy loop moves the bar by a pixel every few chunks, and every repaint costs the loop a paint; the bar
 // repaints at most once a frame of this length, and the frame after the last move shows where it stopped.
-constexpr UINT kFrameMs = 33;
+// Twenty frames a second still move the bar smoothly; thirty cost a copy about 2% more time under Wine.
+constexpr UINT kFrameMs = 50;
 constexpr UINT_PTR kFrameTimer = 1;
 
 } // namespace
