@@ -13,33 +13,34 @@ namespace {
 // oleacc.dll is not one of the DLLs Windows loads only from the system folder, so it is never imported:
 // it is loaded from the system folder when a screen reader first asks.
 struct Oleacc {
-    using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-    using CreateStdAccessibleObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-    using AccessibleObjectFromWindowFn = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+    explicit Oleacc(const SystemLibrary& library)
+        : lresultFromObject(library.Function<decltype(LresultFromObject)>("LresultFromObject")),
+          createStdAccessibleObject(
+              library.Function<decltype(CreateStdAccessibleObject)>("CreateStdAccessibleObject")),
+          accessibleObjectFromWindow(
+              library.Function<decltype(AccessibleObjectFromWindow)>("AccessibleObjectFromWindow")) {}
 
-    UniqueModule module{LoadLibraryExA("oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)};
-    LresultFromObjectFn lresultFromObject = Find<LresultFromObjectFn>("LresultFromObject");
-    CreateStdAccessibleObjectFn createStdAccessibleObject =
-        Find<CreateStdAccessibleObjectFn>("CreateStdAccessibleObject");
-    AccessibleObjectFromWindowFn accessibleObjectFromWindow =
-        Find<AccessibleObjectFromWindowFn>("AccessibleObjectFromWindow");
-
-    template <class Fn> Fn Find(const char* name) const {
-        return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module.get(), name)))
-                      : nullptr;
-    }
-    bool Loaded() const {
-        return lresultFromObject && createStdAccessibleObject && accessibleObjectFromWindow;
-    }
+    decltype(&LresultFromObject) lresultFromObject;
+    decltype(&CreateStdAccessibleObject) createStdAccessibleObject;
+    decltype(&AccessibleObjectFromWindow) accessibleObjectFromWindow;
 };
 
-const Oleacc& OleaccFunctions() {
-    static const Oleacc oleacc;
-    return oleacc;
+// Null on a system without them: the windows then answer as windows without screen-reader support.
+const Oleacc* OleaccFunctions() {
+    static const std::optional<Oleacc> oleacc = []() -> std::optional<Oleacc> {
+        try {
+            static const SystemLibrary library("oleacc.dll");
+            return Oleacc(library);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }();
+    return oleacc ? &*oleacc : nullptr;
 }
 
 // A string the caller frees with OLE automation's allocator.
 HRESULT PutString(const std::wstring& text, BSTR* out) {
+    *out = nullptr;
     try {
         *out = OleAut32().Function<decltype(SysAllocStringLen)>("SysAllocStringLen")(
             text.data(), static_cast<UINT>(text.size()));
@@ -139,9 +140,11 @@ public:
         const std::vector<HWND> windows = ChildWindows(window_);
         if (child.lVal <= parts || child.lVal > parts + static_cast<long>(windows.size()))
             return E_INVALIDARG;
-        return OleaccFunctions().accessibleObjectFromWindow(
-            windows[child.lVal - parts - 1], static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-            reinterpret_cast<void**>(out));
+        const Oleacc* oleacc = OleaccFunctions();
+        if (!oleacc) return E_FAIL;
+        return oleacc->accessibleObjectFromWindow(windows[child.lVal - parts - 1],
+                                                  static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                                  reinterpret_cast<void**>(out));
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
         return Answer(
@@ -326,16 +329,16 @@ AccessibleSource::~AccessibleSource() {
 
 LRESULT AccessibleSource::ServeAccessible(HWND window, WPARAM wParam, LPARAM lParam) {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
-    const Oleacc& oleacc = OleaccFunctions();
-    if (!oleacc.Loaded()) return 0;
+    const Oleacc* oleacc = OleaccFunctions();
+    if (!oleacc) return 0;
     if (!object_) {
         ComPtr<IAccessible> standard;
-        if (FAILED(oleacc.createStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                                    reinterpret_cast<void**>(standard.GetAddressOf()))))
+        if (FAILED(oleacc->createStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                                     reinterpret_cast<void**>(standard.GetAddressOf()))))
             return 0;
         object_ = WindowAccessible::Make(window, *this, std::move(standard));
     }
-    const LRESULT result = oleacc.lresultFromObject(__uuidof(IAccessible), wParam, object_.Get());
+    const LRESULT result = oleacc->lresultFromObject(__uuidof(IAccessible), wParam, object_.Get());
     return result > 0 ? result : 0;
 }
 
