@@ -57,8 +57,20 @@ void ThemeProgressBar::Moved() {
 }
 
 void ThemeProgressBar::Repaint() {
+    // Drawn at once through the window's DC rather than invalidated: under Wine the round trip of an
+    // invalidation, a WM_PAINT and BeginPaint costs about three times the drawing itself. A hidden bar is
+    // drawn whole when it is shown.
+    if (!IsWindowVisible(Handle())) return;
+    const WindowDC dc(Handle());
+    Draw(dc.dc());
+}
+
+void ThemeProgressBar::Draw(HDC target) {
     // The client area alone: the bar has no frame and no children.
-    InvalidateRect(Handle(), nullptr, FALSE);
+    const RECT all{0, 0, Width(), Height()};
+    ui::BufferedPaint buffer(target, all, buffer_);
+    if (transparent_) PaintParentBackground(buffer.dc());
+    DrawProgress(buffer.dc(), all, Style(), Fraction(), border_, vertical_);
 }
 
 LRESULT ThemeProgressBar::OnFrameEnd() {
@@ -107,11 +119,8 @@ LRESULT ThemeProgressBar::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
 }
 
 LRESULT ThemeProgressBar::OnPaint() {
-    PaintScope paint(Handle());
-    const RECT all{0, 0, Width(), Height()};
-    ui::BufferedPaint buffer(paint.dc(), all, buffer_);
-    if (transparent_) PaintParentBackground(buffer.dc());
-    DrawProgress(buffer.dc(), all, Style(), Fraction(), border_, vertical_);
+    const PaintScope paint(Handle());
+    Draw(paint.dc());
     return 0;
 }
 

@@ -47,6 +47,7 @@ private:
     // The filled width moved: painted now when no frame is running, else when the frame ends.
     void Moved();
     void Repaint();
+    void Draw(HDC target);
     LRESULT OnFrameEnd();
     LRESULT OnPaint();
 

@@ -80,12 +80,13 @@ void Application::HandleMessage() {
 }
 
 void Application::ProcessMessages() {
-    // The queue's state is asked first: under Wine a PeekMessage that finds nothing also yields the
-    // processor, which a copy loop calling this after every chunk would pay every time. The flags are those
-    // of Windows 7, which every later system accepts (an unknown flag would make the answer 0).
-    if (terminated_ || HIWORD(GetQueueStatus(QS_ALLINPUT | QS_ALLPOSTMESSAGE)) == 0) return;
+    // The queue's state is asked before every PeekMessage, the last one included: under Wine a PeekMessage
+    // that finds nothing also yields the processor and costs several times the question, and a copy loop
+    // calling this after every chunk would pay that every time. The flags are those of Windows 7, which
+    // every later system accepts (an unknown flag would make the answer 0).
     MSG msg;
-    while (!terminated_ && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (!terminated_ && HIWORD(GetQueueStatus(QS_ALLINPUT | QS_ALLPOSTMESSAGE)) != 0 &&
+           PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             terminated_ = true;
             break;

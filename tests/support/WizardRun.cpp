@@ -8,6 +8,7 @@
 
 #include "platform/system/Handles.h"
 #include "tests/driver/DriverError.h"
+#include "tests/driver/Input.h"
 #include "tests/driver/Script.h"
 
 namespace ss::e2e {
@@ -20,11 +21,11 @@ void Run(drive::Driver& driver, const std::vector<std::string>& steps) {
         throw drive::DriverError("the wizard did not go as walked:\n" + log.str());
 }
 
-HWND ControlShowing(HWND window, const std::string& text) {
+HWND EnabledControlShowing(HWND window, const std::string& text) {
     for (const drive::Control& control : drive::ChildControls(window))
-        if (control.visible && drive::TextMatches(control.text, text, drive::Match::Exact))
+        if (control.visible && control.enabled && drive::TextMatches(control.text, text, drive::Match::Exact))
             return control.handle;
-    throw drive::DriverError("no control \"" + text + "\"");
+    throw drive::DriverError("no enabled control \"" + text + "\"");
 }
 
 std::wstring KeptText(HWND window) {
@@ -54,9 +55,11 @@ std::chrono::duration<double> Install(drive::Driver& driver, const TInstallData&
     // The wizard changes the page, and with it this button's caption, only when the run has returned. The
     // caption is read as the system keeps it, without a message to the program: a message every few
     // milliseconds would make the run it times slower.
-    const HWND forward = ControlShowing(driver.Current(), "&Install");
+    // The button is found before the clock starts: looking for it asks every control of the wizard for its
+    // text, which takes the program tens of milliseconds that are not the run's.
+    const HWND forward = EnabledControlShowing(driver.Current(), "&Install");
     const auto start = std::chrono::steady_clock::now();
-    driver.ClickButton("&Install");
+    drive::Click(forward);
     while (KeptText(forward) == L"&Install" && std::chrono::steady_clock::now() - start < limit) Sleep(5);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     driver.WaitForText(header.AfterFile.empty() ? "&Finish" : "&Next >");
