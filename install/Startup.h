@@ -3,7 +3,6 @@
 // documents written to a folder of its own in the temporary folder, which goes again when the program ends.
 // What start-up finds is one SetupContext; the program entry (Install.cpp) has the wizard's documents read
 // back into it, asks the start question, and only on Yes makes the windows and runs the loop.
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "install/package/InstallData.h"
 #include "install/package/PackageDocuments.h"
+#include "platform/core/SmallMap.h"
 #include "platform/core/Stream.h"
 #include "platform/system/PrivateFolder.h"
 
@@ -32,7 +32,7 @@ struct SetupContext {
     PrivateFolder documentFolder;
     // The wizard's text documents as read back from documentFolder before the start question (see
     // ReadWizardDocuments in UnitMain.h); one that could not be read has none.
-    std::map<Document, std::string> documentTexts;
+    SmallMap<Document, std::string> documentTexts;
 };
 
 // Full path of the running executable. Raises "Cannot open file %s" when it does not fit the path buffer.

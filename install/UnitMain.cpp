@@ -70,7 +70,7 @@ void ReadWizardDocuments(SetupContext& setup) {
     for (Document document : {Document::License, Document::Before, Document::After}) {
         if (DocumentFileName(setup.installData, document).empty()) continue;
         try {
-            setup.documentTexts[document] = ReadWholeFile(DocumentPath(setup, document));
+            setup.documentTexts.Set(document, ReadWholeFile(DocumentPath(setup, document)));
         } catch (...) {
             ui::Application::HandleException(std::current_exception());
         }
@@ -137,8 +137,7 @@ void TFormMain::FormatWithTitle(ui::Label& label) {
 }
 
 void TFormMain::ShowDocument(theme::ThemeMemo& memo, Document document) {
-    const auto text = Setup.documentTexts.find(document);
-    if (text != Setup.documentTexts.end()) memo.SetLines(text->second);
+    if (const std::string* text = Setup.documentTexts.Find(document)) memo.SetLines(*text);
 }
 
 void TFormMain::UpdatePage() {

@@ -1,9 +1,8 @@
 #include "platform/ui/Font.h"
 
-#include <map>
 #include <tuple>
-#include <vector>
 
+#include "platform/core/SmallMap.h"
 #include "platform/system/Handles.h"
 #include "platform/ui/Dpi.h"
 
@@ -26,14 +25,21 @@ bool FaceInstalled(const std::string& face) {
     return found;
 }
 
+// The scalable faces that may take the place of a bitmap face, best first.
+struct StandIns {
+    const char* face;
+    const char* candidates[3];
+};
+constexpr StandIns kStandIns[] = {
+    {"MS Sans Serif", {"Tahoma", "Microsoft Sans Serif", "DejaVu Sans Condensed"}},
+};
+
 std::string Substitute(const std::string& name) {
-    static const std::map<std::string, std::vector<std::string>> kNear{
-        {"MS Sans Serif", {"Tahoma", "Microsoft Sans Serif", "DejaVu Sans Condensed"}},
-    };
-    const auto options = kNear.find(name);
-    if (options == kNear.end()) return name;
-    for (const std::string& face : options->second)
-        if (FaceInstalled(face)) return face;
+    for (const StandIns& standIns : kStandIns) {
+        if (name != standIns.face) continue;
+        for (const char* face : standIns.candidates)
+            if (FaceInstalled(face)) return face;
+    }
     return name;
 }
 
@@ -47,28 +53,24 @@ std::string FaceFor(const std::string& name, int dpi) {
 } // namespace
 
 std::string ResolvedFace(const std::string& name) {
-    static std::map<std::string, std::string> resolved;
-    auto it = resolved.find(name);
-    if (it == resolved.end()) it = resolved.emplace(name, Substitute(name)).first;
-    return it->second;
+    static SmallMap<std::string, std::string> resolved;
+    if (const std::string* face = resolved.Find(name)) return *face;
+    return resolved.Set(name, Substitute(name));
 }
 
 HFONT FontHandle(const FontDesc& font, int dpi) {
     using Key = std::tuple<std::string, int, bool, int>;
-    static std::map<Key, UniqueFont> fonts;
+    static SmallMap<Key, UniqueFont> fonts;
     const Key key{font.name, font.height, font.bold, dpi};
-    auto it = fonts.find(key);
-    if (it == fonts.end()) {
-        LOGFONTA lf{};
-        lf.lfHeight = ScaleToDpi(font.height, dpi);
-        lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
-        lf.lfCharSet = DEFAULT_CHARSET;
-        lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
-        lf.lfQuality = DEFAULT_QUALITY;
-        lstrcpynA(lf.lfFaceName, FaceFor(font.name, dpi).c_str(), LF_FACESIZE);
-        it = fonts.emplace(key, UniqueFont(CreateFontIndirectA(&lf))).first;
-    }
-    return it->second.get();
+    if (const UniqueFont* made = fonts.Find(key)) return made->get();
+    LOGFONTA lf{};
+    lf.lfHeight = ScaleToDpi(font.height, dpi);
+    lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfCharSet = DEFAULT_CHARSET;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfQuality = DEFAULT_QUALITY;
+    lstrcpynA(lf.lfFaceName, FaceFor(font.name, dpi).c_str(), LF_FACESIZE);
+    return fonts.Set(key, UniqueFont(CreateFontIndirectA(&lf))).get();
 }
 
 } // namespace ss::ui

@@ -1,11 +1,11 @@
 #include "platform/ui/Window.h"
 
 #include <exception>
-#include <map>
 #include <string>
 
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/core/SmallMap.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProgramIcon.h"
 
@@ -50,19 +50,19 @@ void Window::CreateHandle(const char* className, UINT classStyle, DWORD exStyle,
 void Window::CreateControlHandle(const char* baseClass, const char* className, DWORD exStyle, DWORD style,
                                  const char* text, const RECT& bounds, HWND parent, int id) {
     // The standard control's procedure, per superclass (class registrations, not windows).
-    static std::map<std::string, WNDPROC> baseProcs;
-    auto known = baseProcs.find(className);
-    if (known == baseProcs.end()) {
+    static SmallMap<std::string, WNDPROC> baseProcs;
+    const WNDPROC* known = baseProcs.Find(className);
+    if (!known) {
         WNDCLASSEXA wc{sizeof(wc)};
         GetClassInfoExA(nullptr, baseClass, &wc);
-        known = baseProcs.emplace(className, wc.lpfnWndProc).first;
+        known = &baseProcs.Set(className, wc.lpfnWndProc);
         wc.lpfnWndProc = WindowProc;
         wc.hInstance = Instance();
         wc.lpszClassName = className;
         wc.style &= ~CS_GLOBALCLASS;
         RegisterClassExA(&wc);
     }
-    baseProc_ = known->second;
+    baseProc_ = *known;
     Create(className, exStyle, style, text, bounds, parent, id);
 }
 

@@ -67,7 +67,7 @@ TEST_F(WizardTest, CreationLoadsTheDocumentsThatStartUpWrote) {
 TEST_F(WizardTest, ADocumentThatCannotBeReadBackIsReportedAndTheWizardStillComesUp) {
     StartUp(Package(true, true, false));
     ASSERT_TRUE(DeleteFileA(DocumentPath(Context(), Document::License).c_str()));
-    Context().documentTexts.clear();
+    Context().documentTexts.Clear();
     {
         BoxWatcher boxes;
         ReadWizardDocuments(Context());
