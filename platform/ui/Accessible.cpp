@@ -1,9 +1,9 @@
 #include "platform/ui/Accessible.h"
 
-#include <algorithm>
 #include <atomic>
 #include <exception>
 
+#include "platform/core/ShortSort.h"
 #include "platform/system/SystemLibrary.h"
 
 namespace ss::ui {
@@ -352,7 +352,7 @@ void NotifyAccessible(HWND window, DWORD event, LONG child) noexcept {
 }
 
 void SortInReadingOrder(std::vector<AccessiblePart>& parts) {
-    std::ranges::stable_sort(parts, [](const AccessiblePart& a, const AccessiblePart& b) {
+    StableSortShort(parts, [](const AccessiblePart& a, const AccessiblePart& b) {
         return a.bounds.top != b.bounds.top ? a.bounds.top < b.bounds.top : a.bounds.left < b.bounds.left;
     });
 }

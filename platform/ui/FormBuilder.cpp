@@ -1,7 +1,6 @@
 #include "platform/ui/FormBuilder.h"
 
-#include <algorithm>
-
+#include "platform/core/ShortSort.h"
 #include "platform/ui/Dpi.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Notebook.h"
@@ -45,7 +44,7 @@ void FormBuilder::OrderTabStops(const std::vector<ComponentDesc>& components) {
     // The dialog manager walks siblings in z-order: put each parent's windows in tab order.
     std::vector<const ComponentDesc*> rows;
     for (const ComponentDesc& desc : components) rows.push_back(&desc);
-    std::stable_sort(rows.begin(), rows.end(), [](const ComponentDesc* a, const ComponentDesc* b) {
+    StableSortShort(rows, [](const ComponentDesc* a, const ComponentDesc* b) {
         const unsigned x = static_cast<unsigned>(a->tabOrder), y = static_cast<unsigned>(b->tabOrder);
         return x < y; // -1 sorts last, keeping creation order
     });

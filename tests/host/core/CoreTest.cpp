@@ -2,6 +2,8 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/core/ShortSort.h"
+#include "platform/core/SmallMap.h"
 #include "platform/core/Stream.h"
 
 using namespace ss;
@@ -50,4 +52,34 @@ TEST(FileStream, MissingFileNamesThePath) {
         EXPECT_EQ(e.Message(), "Cannot open file /nonexistent/dir/file.bin");
     }
     EXPECT_THROW(FileStream("/nonexistent/dir/file.bin", FileMode::CreateExclusive), EFCreateError);
+}
+
+TEST(StableSortShort, SortsAndKeepsTheOrderOfEqualKeys) {
+    struct Row {
+        int key;
+        char tag;
+    };
+    const auto byKey = [](const Row& a, const Row& b) { return a.key < b.key; };
+    std::vector<Row> rows{{3, 'a'}, {1, 'b'}, {3, 'c'}, {2, 'd'}, {1, 'e'}, {3, 'f'}};
+    StableSortShort(rows, byKey);
+    std::string tags;
+    for (const Row& row : rows) tags += row.tag;
+    EXPECT_EQ(tags, "bedacf");
+
+    std::vector<Row> none;
+    StableSortShort(none, byKey);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST(SmallMap, FindsSetsReplacesAndClears) {
+    SmallMap<std::string, int> map;
+    EXPECT_EQ(map.Find("a"), nullptr);
+    map.Set("a", 1);
+    map.Set("b", 2);
+    map.Set("a", 3);
+    ASSERT_NE(map.Find("a"), nullptr);
+    EXPECT_EQ(*map.Find("a"), 3);
+    EXPECT_EQ(*map.Find("b"), 2);
+    map.Clear();
+    EXPECT_EQ(map.Find("b"), nullptr);
 }
