@@ -77,6 +77,10 @@ Component& Form::FindComponent(std::string_view name) const {
     throw Exception(FormatStr("Component %s not found", {name}));
 }
 
+void Form::ThrowNotOfClass(std::string_view name) {
+    throw Exception(FormatStr("Component %s is not of the expected class", {name}));
+}
+
 DWORD Form::Style() const {
     if (frame_) return frame_->FrameStyle() | WS_CLIPCHILDREN;
     return WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN | ((borderIcons_ & biSystemMenu) ? WS_SYSMENU : 0) |

@@ -77,9 +77,11 @@ public:
     Component& FindComponent(std::string_view name) const;
     template <class T> T& Find(std::string_view name) const {
         if (auto* found = dynamic_cast<T*>(&FindComponent(name))) return *found;
-        throw Exception(FormatStr("Component %s is not of the expected class", {name}));
+        ThrowNotOfClass(name);
     }
     void AddComponent(std::unique_ptr<Component> component);
+    // Out of line: the report is written once, not in every lookup the wizard's constructor inlines.
+    [[noreturn]] static void ThrowNotOfClass(std::string_view name);
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
