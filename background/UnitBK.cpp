@@ -1,6 +1,5 @@
 #include "background/UnitBK.h"
 
-#include <exception>
 #include <utility>
 
 #include "install/package/PackageDocuments.h"
@@ -60,7 +59,7 @@ void TFormBK::FormShow() {
     try {
         LoadBackgroundPicture();
     } catch (...) {
-        ui::Application::HandleException(std::current_exception());
+        ui::Application::HandleException();
     }
 
     if (!Wizard) return;

@@ -1,7 +1,6 @@
 // Program entry of the setup program. How each of its steps fails: the table at the top of Startup.cpp.
 #include <windows.h>
 
-#include <exception>
 #include <optional>
 
 #include "background/UnitBK.h"
@@ -54,6 +53,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     try {
         return ss::RunSetup();
     } catch (...) {
-        return ss::ui::Application::HandleFatalException(std::current_exception());
+        return ss::ui::Application::HandleFatalException();
     }
 }

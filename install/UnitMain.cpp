@@ -1,6 +1,5 @@
 #include "install/UnitMain.h"
 
-#include <exception>
 #include <string_view>
 
 #include "globe/UnitGlobe.h"
@@ -72,7 +71,7 @@ void ReadWizardDocuments(SetupContext& setup) {
         try {
             setup.documentTexts.Set(document, ReadWholeFile(DocumentPath(setup, document)));
         } catch (...) {
-            ui::Application::HandleException(std::current_exception());
+            ui::Application::HandleException();
         }
     }
 }

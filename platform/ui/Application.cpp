@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "platform/core/Exception.h"
 #include "platform/ui/Form.h"
@@ -12,9 +13,10 @@ namespace {
 Application* current = nullptr;
 constexpr UINT kReleaseForm = WM_APP + 1;
 
-std::string MessageOf(std::exception_ptr error) {
+// The message of the exception being handled: called inside a catch block only.
+std::string MessageOfCurrentException() {
     try {
-        std::rethrow_exception(error);
+        throw;
     } catch (const std::exception& e) {
         return e.what();
     } catch (...) {
@@ -22,8 +24,8 @@ std::string MessageOf(std::exception_ptr error) {
     }
 }
 
-void ShowError(std::exception_ptr error, HWND owner, const char* caption, UINT modality) {
-    MessageBoxA(owner, MessageOf(error).c_str(), caption, MB_OK | MB_ICONERROR | modality);
+void ShowCurrentError(HWND owner, const char* caption, UINT modality) {
+    MessageBoxA(owner, MessageOfCurrentException().c_str(), caption, MB_OK | MB_ICONERROR | modality);
 }
 
 } // namespace
@@ -125,13 +127,13 @@ LRESULT Application::OnRelease(LPARAM form) {
     return 0;
 }
 
-void Application::HandleException(std::exception_ptr error) noexcept {
+void Application::HandleException() noexcept {
     const std::string title = current ? current->title_ : std::string();
-    ShowError(error, GetActiveWindow(), title.c_str(), 0);
+    ShowCurrentError(GetActiveWindow(), title.c_str(), 0);
 }
 
-int Application::HandleFatalException(std::exception_ptr error) noexcept {
-    ShowError(error, nullptr, "Application Error", MB_TASKMODAL);
+int Application::HandleFatalException() noexcept {
+    ShowCurrentError(nullptr, "Application Error", MB_TASKMODAL);
     return 1;
 }
 

@@ -4,7 +4,6 @@
 // errors that reach a window procedure.
 #include <windows.h>
 
-#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,8 +54,9 @@ public:
     // - HandleFatalException, the last chance, for an error that leaves the program's entry before the
     //   message loop: captioned "Application Error", modal for the task, no application needed. Returns the
     //   program's exit code, 1.
-    static void HandleException(std::exception_ptr error) noexcept;
-    static int HandleFatalException(std::exception_ptr error) noexcept;
+    // Both report the exception being handled, so they are called inside a catch block only.
+    static void HandleException() noexcept;
+    static int HandleFatalException() noexcept;
 
 protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

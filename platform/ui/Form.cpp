@@ -153,7 +153,7 @@ void Form::DoCreate() {
     try {
         if (OnCreate) OnCreate();
     } catch (...) {
-        Application::HandleException(std::current_exception());
+        Application::HandleException();
     }
 }
 
@@ -165,7 +165,7 @@ void Form::Show() {
     try {
         if (OnShow) OnShow();
     } catch (...) {
-        Application::HandleException(std::current_exception());
+        Application::HandleException();
     }
     const int how = windowState_ == WindowState::Maximized   ? SW_SHOWMAXIMIZED
                     : windowState_ == WindowState::Minimized ? SW_SHOWMINIMIZED

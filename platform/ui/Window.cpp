@@ -1,6 +1,5 @@
 #include "platform/ui/Window.h"
 
-#include <exception>
 #include <string>
 
 #include "platform/core/Exception.h"
@@ -105,7 +104,7 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     try {
         result = self->HandleMessage(message, wParam, lParam);
     } catch (...) {
-        Application::HandleException(std::current_exception());
+        Application::HandleException();
     }
     if (message == WM_NCDESTROY) {
         if (AccessibleSource* source = self->Accessible()) source->DisconnectAccessible();
