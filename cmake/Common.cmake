@@ -22,6 +22,10 @@ if(WIN32)
   # Every object carries the compiler's intermediate code beside its machine code: the setup program is
   # optimised as a whole when it is linked (ss_small_executable), everything else links the machine code.
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-flto> $<$<COMPILE_LANGUAGE:CXX>:-ffat-lto-objects>)
+  # Without RTTI: the type information of every polymorphic class and dynamic_cast's run time cost the stub
+  # about 9 KB. The framework asks components and windows what they are through virtual functions
+  # (AsContainer, AsWinControl, AsForm, ...); thrown exceptions keep the type information they need.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
   add_link_options(-fno-lto)
   add_link_options(-static -Wl,--gc-sections)
   # Reproducible: the same commit gives the same bytes whatever folders it is built from and in. No link

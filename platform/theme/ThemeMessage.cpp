@@ -126,7 +126,7 @@ int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsig
     SetWindowContextHelpId(dialog.Handle(), static_cast<DWORD>(helpContext));
     // In front of the window the question is about, which may be a stay-on-top one.
     const HWND active = GetActiveWindow();
-    if (active && dynamic_cast<ui::Form*>(ui::Window::FromHandle(active)))
+    if (active && ui::Window::FormOf(active))
         SetWindowLongPtrA(dialog.Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(active));
     return dialog.ShowModal();
 }

@@ -100,7 +100,7 @@ void Application::ProcessMessages() {
 void Application::Dispatch(MSG& msg) {
     // The dialog manager gives every form Tab, Enter, Esc and Alt+letter.
     const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (root && dynamic_cast<Form*>(Window::FromHandle(root)) && IsDialogMessageA(root, &msg)) return;
+    if (root && FormOf(root) && IsDialogMessageA(root, &msg)) return;
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
 }

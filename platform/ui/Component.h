@@ -7,6 +7,8 @@ namespace ss::ui {
 
 class BuildContext;
 class Component;
+class Container;
+class WinControl;
 struct ComponentDesc;
 
 // A component class as form descriptions name it: its class name and how to make one from a row.
@@ -32,6 +34,11 @@ public:
     // Called once every component of the form exists: references to other components by designer
     // name are resolved here.
     virtual void Loaded(BuildContext&) {}
+
+    // What kind of component this is, or null. The programs are built without RTTI, for the stub's size;
+    // these take dynamic_cast's place where the framework meets a component of any class.
+    virtual Container* AsContainer() noexcept { return nullptr; }
+    virtual WinControl* AsWinControl() noexcept { return nullptr; }
 
 private:
     std::string name_;

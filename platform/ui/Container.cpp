@@ -79,7 +79,7 @@ void Container::PaintBackground(HDC dc, const RECT& area) {
 
 void Container::PaintGraphicChildren(HDC dc, const RECT& area) {
     for (Control* child : children_) {
-        auto* graphic = dynamic_cast<GraphicControl*>(child);
+        GraphicControl* graphic = child->AsGraphic();
         RECT overlap;
         if (graphic && graphic->Visible() && IntersectRect(&overlap, &area, &graphic->BoundsRect())) {
             const int saved = SaveDC(dc);
@@ -92,7 +92,7 @@ void Container::PaintGraphicChildren(HDC dc, const RECT& area) {
 std::vector<AccessiblePart> Container::AccessibleParts() {
     std::vector<AccessiblePart> parts;
     for (Control* child : children_) {
-        const auto* graphic = dynamic_cast<const GraphicControl*>(child);
+        const GraphicControl* graphic = child->AsGraphic();
         if (!graphic || !graphic->Visible()) continue;
         const std::optional<std::string> text = graphic->AccessibleText();
         // Blanks paint nothing a sighted user could read either.
@@ -149,19 +149,18 @@ LRESULT Container::OnSize(WPARAM kind) {
 }
 
 LRESULT Container::OnCommand(WPARAM wParam, LPARAM lParam) {
-    if (auto* child = dynamic_cast<WinControl*>(Window::FromHandle(reinterpret_cast<HWND>(lParam))))
-        child->Notify(HIWORD(wParam));
+    if (WinControl* child = WinControlOf(reinterpret_cast<HWND>(lParam))) child->Notify(HIWORD(wParam));
     return 0;
 }
 
 LRESULT Container::OnDrawItem(LPARAM lParam) {
     const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    if (auto* child = dynamic_cast<WinControl*>(Window::FromHandle(item.hwndItem))) child->DrawItem(item);
+    if (WinControl* child = WinControlOf(item.hwndItem)) child->DrawItem(item);
     return TRUE;
 }
 
 LRESULT Container::OnControlColor(UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* child = dynamic_cast<WinControl*>(Window::FromHandle(reinterpret_cast<HWND>(lParam)));
+    WinControl* child = WinControlOf(reinterpret_cast<HWND>(lParam));
     if (HBRUSH brush = child ? child->ControlColor(reinterpret_cast<HDC>(wParam)) : nullptr)
         return reinterpret_cast<LRESULT>(brush);
     return WinControl::HandleMessage(message, wParam, lParam);

@@ -11,6 +11,8 @@ class Container : public WinControl, public AccessibleSource {
 public:
     using WinControl::WinControl;
 
+    Container* AsContainer() noexcept override { return this; }
+
     // The texts painted over this container's surface, for screen readers.
     std::vector<AccessiblePart> AccessibleParts() override;
     // Tells screen readers that `child`'s text has changed.

@@ -13,6 +13,7 @@ namespace ss::ui {
 
 class Container;
 class Form;
+class GraphicControl;
 
 class Control : public Component {
 public:
@@ -38,6 +39,8 @@ public:
     Anchors GetAnchors() const noexcept { return anchors_; }
 
     bool Visible() const noexcept { return visible_; }
+    // This control if it has no window of its own, else null.
+    virtual GraphicControl* AsGraphic() noexcept { return nullptr; }
     void SetVisible(bool visible);
     bool Enabled() const noexcept { return enabled_; }
     void SetEnabled(bool enabled);
@@ -86,6 +89,7 @@ public:
     // The text a screen reader reads for it; none for what is only a picture or a line.
     virtual std::optional<std::string> AccessibleText() const { return std::nullopt; }
     void Invalidate() override;
+    GraphicControl* AsGraphic() noexcept override { return this; }
 
 protected:
     void ApplyBounds() override {}

@@ -67,13 +67,13 @@ void Form::DestroyComponents() noexcept {
     frame_ = nullptr;
 }
 
-void Form::AddComponent(std::unique_ptr<Component> component) {
-    components_.push_back(std::move(component));
+void Form::AddComponent(std::unique_ptr<Component> component, const ComponentClass& type) {
+    components_.push_back({std::move(component), &type});
 }
 
-Component& Form::FindComponent(std::string_view name) const {
-    for (const auto& c : components_)
-        if (c->Name() == name) return *c;
+const Form::Made& Form::FindMade(std::string_view name) const {
+    for (const Made& made : components_)
+        if (made.component->Name() == name) return made;
     throw Exception(FormatStr("Component %s not found", {name}));
 }
 
@@ -281,7 +281,7 @@ LRESULT Form::OnSetText(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Form::OnGetDefId() {
-    auto* focused = dynamic_cast<WinControl*>(Window::FromHandle(GetFocus()));
+    WinControl* focused = WinControlOf(GetFocus());
     WinControl* target =
         focused && focused->TakesReturn() && IsChild(Handle(), focused->Handle()) ? focused : defaultButton_;
     if (!target || !IsWindowVisible(target->Handle()) || !IsWindowEnabled(target->Handle())) return 0;

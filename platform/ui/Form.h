@@ -25,6 +25,7 @@ class Form : public Container {
 public:
     explicit Form(const FormDesc& desc);
     ~Form() override;
+    Form* AsForm() noexcept override { return this; }
 
     std::function<void()> OnCreate;
     std::function<void()> OnShow;  // before the window appears; an error in it does not stop the showing
@@ -74,12 +75,14 @@ public:
     int NewControlId() noexcept { return nextControlId_++; }
 
     // A component of this form by designer name; a missing name or another class is a programming error.
-    Component& FindComponent(std::string_view name) const;
+    // Find takes the class the component was made as (its description row's), not a base of it.
+    Component& FindComponent(std::string_view name) const { return *FindMade(name).component; }
     template <class T> T& Find(std::string_view name) const {
-        if (auto* found = dynamic_cast<T*>(&FindComponent(name))) return *found;
-        ThrowNotOfClass(name);
+        const Made& made = FindMade(name);
+        if (made.type != &T::Class) ThrowNotOfClass(name);
+        return static_cast<T&>(*made.component);
     }
-    void AddComponent(std::unique_ptr<Component> component);
+    void AddComponent(std::unique_ptr<Component> component, const ComponentClass& type);
     // Out of line: the report is written once, not in every lookup the wizard's constructor inlines.
     [[noreturn]] static void ThrowNotOfClass(std::string_view name);
 
@@ -108,7 +111,13 @@ private:
     WindowState windowState_;
     FormFrame* frame_ = nullptr;
     std::unique_ptr<ss::Canvas> canvas_;
-    std::vector<std::unique_ptr<Component>> components_;
+    // A component and the class it was made as.
+    struct Made {
+        std::unique_ptr<Component> component;
+        const ComponentClass* type;
+    };
+    const Made& FindMade(std::string_view name) const;
+    std::vector<Made> components_;
     WinControl* defaultButton_ = nullptr;
     WinControl* cancelButton_ = nullptr;
     int nextControlId_ = 100; // clear of IDOK and IDCANCEL, which the dialog manager sends on its own

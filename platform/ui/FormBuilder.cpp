@@ -23,7 +23,8 @@ RECT BuildContext::Scaled(const ComponentDesc& desc) const {
 Container& BuildContext::ParentOf(const ComponentDesc& desc) const {
     if (!desc.parent) return form_;
     if (desc.page) return form_.Find<Notebook>(desc.parent).Page(desc.page);
-    return form_.Find<Container>(desc.parent);
+    if (Container* parent = form_.FindComponent(desc.parent).AsContainer()) return *parent;
+    Form::ThrowNotOfClass(desc.parent);
 }
 
 Component& BuildContext::Find(const char* name) const {
@@ -32,12 +33,13 @@ Component& BuildContext::Find(const char* name) const {
 
 void FormBuilder::Build(const std::vector<ComponentDesc>& components) {
     BuildContext context(form_);
-    for (const ComponentDesc& desc : components) form_.AddComponent(desc.type->create(desc, context));
+    for (const ComponentDesc& desc : components)
+        form_.AddComponent(desc.type->create(desc, context), *desc.type);
     for (const ComponentDesc& desc : components) context.Find(desc.name).Loaded(context);
     OrderTabStops(components);
     form_.Realign();
     for (const ComponentDesc& desc : components)
-        if (auto* container = dynamic_cast<Container*>(&context.Find(desc.name))) container->Realign();
+        if (Container* container = context.Find(desc.name).AsContainer()) container->Realign();
 }
 
 void FormBuilder::OrderTabStops(const std::vector<ComponentDesc>& components) {
@@ -49,7 +51,7 @@ void FormBuilder::OrderTabStops(const std::vector<ComponentDesc>& components) {
         return x < y; // -1 sorts last, keeping creation order
     });
     for (const ComponentDesc* desc : rows)
-        if (auto* control = dynamic_cast<WinControl*>(&form_.FindComponent(desc->name)))
+        if (WinControl* control = form_.FindComponent(desc->name).AsWinControl())
             SetWindowPos(control->Handle(), HWND_BOTTOM, 0, 0, 0, 0,
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }

@@ -10,6 +10,8 @@ public:
     using Control::Control;
 
     void Invalidate() override;
+    // As a component and as a window.
+    WinControl* AsWinControl() noexcept override { return this; }
     bool Focused() const { return GetFocus() == Handle(); }
     void SetFocus() { ::SetFocus(Handle()); }
 

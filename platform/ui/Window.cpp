@@ -28,6 +28,16 @@ Window* Window::FromHandle(HWND hwnd) noexcept {
     return reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
 }
 
+WinControl* Window::WinControlOf(HWND hwnd) noexcept {
+    Window* window = FromHandle(hwnd);
+    return window ? window->AsWinControl() : nullptr;
+}
+
+Form* Window::FormOf(HWND hwnd) noexcept {
+    Window* window = FromHandle(hwnd);
+    return window ? window->AsForm() : nullptr;
+}
+
 void Window::CreateHandle(const char* className, UINT classStyle, DWORD exStyle, DWORD style,
                           const char* text, const RECT& bounds, HWND parent, int id) {
     WNDCLASSEXA wc{sizeof(wc)};

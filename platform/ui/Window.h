@@ -8,6 +8,9 @@
 
 namespace ss::ui {
 
+class Form;
+class WinControl;
+
 class Window {
 public:
     Window() = default;
@@ -19,6 +22,12 @@ public:
 
     // The framework object bound to `hwnd`, or null for a window that is not ours.
     static Window* FromHandle(HWND hwnd) noexcept;
+    // What kind of window this is, or null (in dynamic_cast's place: the programs are built without RTTI).
+    virtual WinControl* AsWinControl() noexcept { return nullptr; }
+    virtual Form* AsForm() noexcept { return nullptr; }
+    // The windowed control, or the form, bound to `hwnd`; null for any other window.
+    static WinControl* WinControlOf(HWND hwnd) noexcept;
+    static Form* FormOf(HWND hwnd) noexcept;
 
 protected:
     // Both raise "Cannot create window of class <className>" when no window could be made, and leave this

@@ -41,7 +41,8 @@ TEST_F(PhoGraphic, LoadsThroughThePictureListWhateverTheCaseOfTheExtension) {
     for (const char* name : {"ss_album_upper.PHO", "ss_album_mixed.Pho", "ss_album_lower.pho"}) {
         Picture picture;
         picture.LoadFromFile(AlbumFile(name, 7, 5, 0x0000FF));
-        EXPECT_NE(dynamic_cast<TPHOImage*>(picture.GetGraphic()), nullptr) << name;
+        // Only the album reader reads this file: its size shows which reader the extension chose.
+        ASSERT_NE(picture.GetGraphic(), nullptr) << name;
         EXPECT_EQ(picture.GetWidth(), 7) << name;
         EXPECT_EQ(picture.GetHeight(), 5) << name;
     }

@@ -53,20 +53,28 @@ TEST(FileFormatList, RefusesASecondRegistrationUnlessReplacing) {
     ASSERT_EQ(list.Formats().size(), 1u);
     EXPECT_EQ(list.Find("xyz")->description, "Own");
     EXPECT_EQ(list.Find("xyz")->kinds, unsigned{fkVector});
-    EXPECT_NE(dynamic_cast<JpegImage*>(list.Find("xyz")->factory().get()), nullptr);
+    // The replacing registration's factory: what it makes reads a JPEG, which a bitmap would refuse.
+    const std::unique_ptr<Graphic> made = list.Find("xyz")->factory();
+    MemoryStream jpeg(EncodeSolidJpeg(3, 2, 0x00FF00));
+    made->LoadFromStream(jpeg);
+    EXPECT_EQ(made->GetWidth(), 3);
 }
 
 TEST(Picture, LoadsByTheFilesExtension) {
     Picture picture;
     picture.LoadFromFile(SmallBmp("ss_picture_small.BMP", 3, 2));
-    EXPECT_NE(dynamic_cast<Bitmap*>(picture.GetGraphic()), nullptr);
     EXPECT_EQ(picture.GetWidth(), 3);
     EXPECT_EQ(picture.GetHeight(), 2);
 
     picture.LoadFromFile(WritePictureFile("ss_picture_small.JPeG", EncodeSolidJpeg(5, 4, 0x00FF00)));
-    ASSERT_NE(dynamic_cast<JpegImage*>(picture.GetGraphic()), nullptr);
+    ASSERT_NE(picture.GetGraphic(), nullptr);
     EXPECT_EQ(picture.GetWidth(), 5);
     EXPECT_EQ(picture.GetHeight(), 4);
+
+    // The extension picks the reader, not the content: JPEG bytes named .bmp go to the bitmap reader.
+    EXPECT_THROW(
+        picture.LoadFromFile(WritePictureFile("ss_picture_jpeg.bmp", EncodeSolidJpeg(5, 4, 0x00FF00))),
+        Exception);
 }
 
 TEST(Picture, ErrorsKeepThePreviousGraphic) {

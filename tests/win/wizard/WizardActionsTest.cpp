@@ -115,7 +115,10 @@ TEST_F(WizardTest, StartQuestionIsDrawnInTheWizardsTheme) {
         StartUp(d);
         ui::Color face{};
         DialogAnswer answer("Information", [&face](HWND dialog, HWND) {
-            face = dynamic_cast<ui::Form&>(*ui::Window::FromHandle(dialog)).GetColor();
+            if (ui::Form* form = ui::Window::FormOf(dialog))
+                face = form->GetColor();
+            else
+                ADD_FAILURE() << "the question is no form of ours";
             DialogAnswer::Click("&No")(dialog, nullptr);
         });
         EXPECT_FALSE(AskStartQuestion(Context().installData));
