@@ -29,7 +29,13 @@ double Channel(double p, double q, double t) {
 }
 
 Color FromHsl(Hsl c) {
-    auto byte = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    auto byte = [](double v) {
+        // Halves round up, as lround does for these non-negative values; the whole part splits off exactly.
+        // (lround itself is half a kilobyte of the C run time in the stub.)
+        const double scaled = std::clamp(v, 0.0, 1.0) * 255;
+        const int whole = static_cast<int>(scaled);
+        return scaled - whole >= 0.5 ? whole + 1 : whole;
+    };
     if (c.s == 0) return ui::RGBColor(byte(c.l), byte(c.l), byte(c.l));
     const double q = c.l < 0.5 ? c.l * (1 + c.s) : c.l + c.s - c.l * c.s, p = 2 * c.l - q, h = c.h / 360;
     return ui::RGBColor(byte(Channel(p, q, h + 1.0 / 3)), byte(Channel(p, q, h)),

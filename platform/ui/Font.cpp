@@ -1,6 +1,6 @@
 #include "platform/ui/Font.h"
 
-#include <tuple>
+#include <vector>
 
 #include "platform/core/SmallMap.h"
 #include "platform/system/Handles.h"
@@ -59,10 +59,18 @@ std::string ResolvedFace(const std::string& name) {
 }
 
 HFONT FontHandle(const FontDesc& font, int dpi) {
-    using Key = std::tuple<std::string, int, bool, int>;
-    static SmallMap<Key, UniqueFont> fonts;
-    const Key key{font.name, font.height, font.bold, dpi};
-    if (const UniqueFont* made = fonts.Find(key)) return made->get();
+    // A form uses a handful: searched in order, the cheap fields first.
+    struct Made {
+        std::string name;
+        int height;
+        bool bold;
+        int dpi;
+        UniqueFont font;
+    };
+    static std::vector<Made> fonts;
+    for (const Made& made : fonts)
+        if (made.height == font.height && made.bold == font.bold && made.dpi == dpi && made.name == font.name)
+            return made.font.get();
     LOGFONTA lf{};
     lf.lfHeight = ScaleToDpi(font.height, dpi);
     lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
@@ -70,7 +78,9 @@ HFONT FontHandle(const FontDesc& font, int dpi) {
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     lstrcpynA(lf.lfFaceName, FaceFor(font.name, dpi).c_str(), LF_FACESIZE);
-    return fonts.Set(key, UniqueFont(CreateFontIndirectA(&lf))).get();
+    return fonts
+        .emplace_back(Made{font.name, font.height, font.bold, dpi, UniqueFont(CreateFontIndirectA(&lf))})
+        .font.get();
 }
 
 } // namespace ss::ui
