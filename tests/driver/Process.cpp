@@ -46,9 +46,16 @@ Process Process::Start(const std::string& program, const LaunchOptions& options)
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
-    if (!CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                        environment.empty() ? nullptr : environment.data(), nullptr, &startup, &info))
-        throw DriverError("cannot start " + program + " (error " + std::to_string(GetLastError()) + ")");
+    // On a loaded machine Wine now and then fails to start a program with an internal error and starts it
+    // a moment later; any other failure is the program's.
+    for (int attempt = 1;; ++attempt, Sleep(200)) {
+        if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                           environment.empty() ? nullptr : environment.data(), nullptr, &startup, &info))
+            break;
+        const DWORD error = GetLastError();
+        if (error != ERROR_INTERNAL_ERROR || attempt == 3)
+            throw DriverError("cannot start " + program + " (error " + std::to_string(error) + ")");
+    }
     UniqueHandle process(info.hProcess), thread(info.hThread);
     return Process(std::move(process), info.dwProcessId);
 }

@@ -23,6 +23,7 @@
 #include "platform/core/Stream.h"
 #include "platform/system/ComApartment.h"
 #include "platform/system/DllSearch.h"
+#include "platform/system/Handles.h"
 #include "tests/support/Files.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/ShellLinkReader.h"
@@ -138,6 +139,15 @@ protected:
             std::filesystem::remove(desktopLink_, ignored);
             if (!std::filesystem::exists(group_) && !std::filesystem::exists(desktopLink_)) return;
         }
+    }
+
+    // The shell may still read a file of an earlier run for a moment (the icon of a new shortcut); a copy
+    // over it would then be skipped, as the installation skips any copy it cannot make.
+    static void WaitUntilUnused(const std::string& path) {
+        for (int tries = 0; tries < 40; ++tries, Sleep(50))
+            if (ss::UniqueFile(
+                    CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr)))
+                return;
     }
 
     std::string System(const std::string& name) const { return root_ / ("system\\" + name); }

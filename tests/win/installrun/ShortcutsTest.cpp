@@ -141,6 +141,8 @@ TEST_F(InstallRunTest, SecondRunReplacesFilesCopiesAndLogAndWritesTheShortcutsAg
     second.files = {{kT + ".scr", "MZ 2"}, {"data.bin", "d2"}};
     second.documents[ss::Document::Before] = "before 2";
     second.documents[ss::Document::Icon] = "icon 2";
+    for (const std::string& earlier : {kT + ".scr", kT + ".exe", std::string("readme.txt"), kT + ".ico"})
+        WaitUntilUnused(System(earlier));
     Run(second);
 
     EXPECT_EQ(Log(), firstLog);
