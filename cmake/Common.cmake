@@ -149,14 +149,22 @@ endmacro()
 # at link time, symbols stripped, the quiet terminate handler in place of the one that links the name
 # demangler, one-thread versions of the run time's locks in place of the POSIX thread layer, and the
 # standard library's error reports without its second string implementation. The link map beside it
-# (<name>.map) says where the bytes come from (scripts/bench size). The whole-program step runs as one
+# (<name>.map) says where the bytes come from (scripts/bench size). The smallest sections are merged into
+# their neighbours (MergedSections.cmake). The whole-program step runs as one
 # partition: split into several, GCC 12 for MinGW stops with an internal error.
+if(SS_WINDOWS)
+  include(${SS_ROOT}/cmake/MergedSections.cmake)
+  set(SS_MERGED_SECTIONS_SCRIPT ${CMAKE_BINARY_DIR}/generated/merged-sections.ld)
+  ss_merged_sections_script(${SS_MERGED_SECTIONS_SCRIPT})
+endif()
 function(ss_small_executable target)
   if(SS_WINDOWS)
     target_sources(${target} PRIVATE ${SS_ROOT}/platform/system/QuietTerminate.cpp
                                       ${SS_ROOT}/platform/system/OneThreadRuntime.cpp
-                                      ${SS_ROOT}/platform/system/StandardLibraryErrors.cpp)
-    target_link_options(${target} PRIVATE -flto -flto-partition=one -s
+                                      ${SS_ROOT}/platform/system/StandardLibraryErrors.cpp
+                                      ${SS_ROOT}/platform/system/NoPseudoRelocations.cpp)
+    target_link_options(${target} PRIVATE -flto -flto-partition=one -s -Wl,-T,${SS_MERGED_SECTIONS_SCRIPT}
                         -Wl,-Map,$<TARGET_FILE_DIR:${target}>/${target}.map)
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SS_MERGED_SECTIONS_SCRIPT})
   endif()
 endfunction()
