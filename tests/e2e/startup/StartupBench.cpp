@@ -22,7 +22,8 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kPairs = 11;
+// Enough pairs that the median moves by less than the host's noise from one run to the next.
+constexpr int kPairs = 31;
 const char* const kTitle = "Bench Saver";
 
 // A package as authors make them: the background window, a licence and an information document.
@@ -73,12 +74,20 @@ int main() {
         AnsweredNoMs(setup, "");
         AnsweredNoMs(bare, kTitle);
         std::vector<double> ours, floor, ratios;
+        // Which of the two starts a pair alternates, so that whatever the first run of a pair leaves
+        // behind (Wine's server cleaning up after it) weighs on both alike.
         for (int i = 0; i < kPairs; ++i) {
-            ours.push_back(AnsweredNoMs(setup, ""));
-            floor.push_back(AnsweredNoMs(bare, kTitle));
+            if (i % 2 == 0) {
+                ours.push_back(AnsweredNoMs(setup, ""));
+                floor.push_back(AnsweredNoMs(bare, kTitle));
+            } else {
+                floor.push_back(AnsweredNoMs(bare, kTitle));
+                ours.push_back(AnsweredNoMs(setup, ""));
+            }
             ratios.push_back(ours.back() / floor.back());
         }
-        std::printf("start-up until the start question is answered No, %d pairs in turn (medians):\n",
+        std::printf("start-up until the start question is answered No, %d pairs, each started by either in "
+                    "turn (medians):\n",
                     kPairs);
         std::printf("  setup program:       %6.1f ms (%.1f to %.1f)\n", Median(ours),
                     *std::min_element(ours.begin(), ours.end()), *std::max_element(ours.begin(), ours.end()));
