@@ -105,16 +105,22 @@ LRESULT ThemeForm::HitTest(LPARAM screenPoint) const {
 void ThemeForm::Reshape() {
     // Rounded top corners for the themes that have them; square when maximised.
     const RECT w = WindowBounds();
-    if (!Style().roundCorners || Maximized() || IsRectEmpty(&w)) {
+    const bool square = !Style().roundCorners || Maximized() || IsRectEmpty(&w);
+    const Outline outline = square ? Outline{} : Outline{w.right, w.bottom, Scale(7)};
+    if (outline_ == outline) return;
+    if (square) {
         SetWindowRgn(form_.Handle(), nullptr, TRUE);
+        outline_ = outline;
         return;
     }
-    const int radius = Scale(7);
-    UniqueRegion shape(CreateRoundRectRgn(0, 0, w.right + 1, w.bottom + 1, radius, radius));
-    UniqueRegion square(CreateRectRgn(0, w.bottom / 2, w.right, w.bottom));
-    CombineRgn(shape.get(), shape.get(), square.get(), RGN_OR);
+    UniqueRegion shape(CreateRoundRectRgn(0, 0, w.right + 1, w.bottom + 1, outline.radius, outline.radius));
+    UniqueRegion lowerHalf(CreateRectRgn(0, w.bottom / 2, w.right, w.bottom));
+    CombineRgn(shape.get(), shape.get(), lowerHalf.get(), RGN_OR);
     // Once set, the region belongs to the system.
-    if (SetWindowRgn(form_.Handle(), shape.get(), TRUE)) shape.release();
+    if (SetWindowRgn(form_.Handle(), shape.get(), TRUE)) {
+        shape.release();
+        outline_ = outline;
+    }
 }
 
 void ThemeForm::PaintFrame() {

@@ -2,6 +2,7 @@
 // TTeThemeForm: the form's frame drawn by us in the theme: a border, a caption bar with the caption
 // (set as a wide string, passed on to the form's own caption) and, with the system menu or close icon, a
 // close box. Standard or tool-window style; dragging by the caption; its own stay-on-top flag.
+#include <optional>
 #include <string>
 
 #include "platform/theme/ThemeEngine.h"
@@ -62,6 +63,13 @@ private:
     ui::FrameStyle style_;
     ui::FramePerformance performance_;
     ui::PaintBuffer frameBuffer_; // kept: the frame repaints on every activation and caption change
+    // The outline last given to the window (all zero: none, square). Giving the same one again would
+    // repaint the frame and the border of every control for nothing, as on the first showing's WM_SIZE.
+    struct Outline {
+        int width = 0, height = 0, radius = 0;
+        bool operator==(const Outline&) const = default;
+    };
+    std::optional<Outline> outline_;
     bool stayOnTop_;
     std::wstring caption_;
     bool active_ = false;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/core/Exception.h"
+#include "platform/system/Handles.h"
 #include "platform/theme/HighContrast.h"
 #include "platform/theme/Themes.h"
 #include "platform/ui/Application.h"
@@ -145,6 +146,59 @@ TEST(ThemeForm, DrawsItsFrameAroundTheKeptClientAreaAndPassesTheCaptionOn) {
     s.form.OnClose = [&](ui::CloseAction&) { closed.push_back("closed"); };
     SendMessageA(s.form.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     EXPECT_EQ(closed.size(), 1u);
+}
+
+// The window's outline: the top corners rounded in a theme that has them, following the window's size;
+// square (no region) in another theme and while maximised.
+TEST(ThemeForm, OutlineFollowsTheThemeTheSizeAndMaximising) {
+    Sample s;
+    auto& engine = s.Find<ThemeEngine>("TeThemeEngine1");
+    const HWND w = s.form.Handle();
+    struct Outline {
+        bool region;
+        bool cornerCut;
+        RECT box;
+    };
+    auto outline = [&] {
+        UniqueRegion r(CreateRectRgn(0, 0, 0, 0));
+        Outline o{GetWindowRgn(w, r.get()) != ERROR, false, {}};
+        if (o.region) {
+            GetRgnBox(r.get(), &o.box);
+            o.cornerCut = !PtInRegion(r.get(), 0, 0) && PtInRegion(r.get(), o.box.right / 2, 0);
+        }
+        return o;
+    };
+    auto windowSize = [&] {
+        RECT r{};
+        GetWindowRect(w, &r);
+        return SIZE{r.right - r.left, r.bottom - r.top};
+    };
+
+    Outline o = outline();
+    ASSERT_TRUE(o.region) << "MetalLuna rounds its corners";
+    EXPECT_TRUE(o.cornerCut);
+    EXPECT_EQ(o.box.right, windowSize().cx);
+    EXPECT_EQ(o.box.bottom, windowSize().cy);
+
+    SetWindowPos(w, nullptr, 0, 0, windowSize().cx + 40, windowSize().cy + 30, SWP_NOMOVE | SWP_NOZORDER);
+    Pump(s.app);
+    o = outline();
+    EXPECT_EQ(o.box.right, windowSize().cx) << "a larger window, a larger outline";
+    EXPECT_EQ(o.box.bottom, windowSize().cy);
+
+    engine.SetThemeClass(ClassNamed("Lines"));
+    EXPECT_FALSE(outline().region) << "a square theme";
+    engine.SetThemeClass(ClassNamed("MetalLuna"));
+    EXPECT_TRUE(outline().cornerCut) << "rounded again";
+
+    ShowWindow(w, SW_MAXIMIZE);
+    Pump(s.app);
+    EXPECT_FALSE(outline().region) << "maximised";
+    ShowWindow(w, SW_RESTORE);
+    Pump(s.app);
+    o = outline();
+    EXPECT_TRUE(o.cornerCut) << "restored";
+    EXPECT_EQ(o.box.right, windowSize().cx);
 }
 
 TEST(ThemeForm, ToolWindowWithoutCaptionButtons) {
