@@ -149,9 +149,10 @@ endmacro()
 # at link time, symbols stripped, the quiet terminate handler in place of the one that links the name
 # demangler, one-thread versions of the run time's locks in place of the POSIX thread layer, and the
 # standard library's error reports without its second string implementation. The link map beside it
-# (<name>.map) says where the bytes come from (scripts/bench size). The smallest sections are merged into
-# their neighbours (MergedSections.cmake). The whole-program step runs as one
-# partition: split into several, GCC 12 for MinGW stops with an internal error.
+# (<name>.map) says where the bytes come from (scripts/bench size). It links with its own linker script,
+# the smallest sections merged into their neighbours (MergedSections.cmake), and without the start-up's
+# pseudo-relocation pass. The whole-program step runs as one partition: split into several, GCC 12 for
+# MinGW stops with an internal error.
 if(SS_WINDOWS)
   include(${SS_ROOT}/cmake/MergedSections.cmake)
   set(SS_MERGED_SECTIONS_SCRIPT ${CMAKE_BINARY_DIR}/generated/merged-sections.ld)
