@@ -18,6 +18,7 @@
 #include "install/package/PackageReaders.h"
 #include "install/run/TimerResolution.h"
 #include "platform/core/Stream.h"
+#include "tests/support/Median.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SetupProgram.h"
 #include "tests/support/WizardRun.h"
@@ -81,25 +82,37 @@ e2e::MeasuredInstall InstallPackage(int64_t size) {
 int main() {
     try {
         const double coarsePause = MeasuredPauseMs(false);
-        const double pause = MeasuredPauseMs(true);
-        std::printf("Sleep(1): %.3f ms with the 1 ms timer period, %.3f ms without\n\n", pause, coarsePause);
+        std::printf("Sleep(1): %.3f ms with the 1 ms timer period, %.3f ms without\n\n",
+                    MeasuredPauseMs(true), coarsePause);
 
+        // Several runs, each against the pauses measured just before it: the host's own pace drifts by
+        // more than the figure's margin from one minute to the next.
+        constexpr int kRuns = 5;
         constexpr int64_t kBenchSize = 64 * kMiB;
-        const e2e::MeasuredInstall run = InstallPackage(kBenchSize);
         const int64_t chunks = kBenchSize / kPackageCopyChunk;
-        // A pause after every chunk and after every file.
-        const double floorSeconds = static_cast<double>(chunks + kFiles) * pause / 1000;
-        const double throughput = static_cast<double>(kBenchSize) / kMiB / run.seconds;
-        const double ceiling = static_cast<double>(kBenchSize) / kMiB / floorSeconds;
-        std::printf("64 MiB in %d files through the wizard (%lld chunks of 16 KiB):\n", kFiles,
-                    static_cast<long long>(chunks));
-        std::printf("  run: %.2f s, %.1f MiB/s\n", run.seconds, throughput);
-        std::printf("  ceiling of the pauses: %lld x %.3f ms = %.2f s, %.1f MiB/s\n",
-                    static_cast<long long>(chunks + kFiles), pause, floorSeconds, ceiling);
-        std::printf("  throughput / ceiling: %.2f\n\n", throughput / ceiling);
+        std::printf("64 MiB in %d files through the wizard (%lld chunks of 16 KiB, a pause after every chunk "
+                    "and every file), %d runs:\n",
+                    kFiles, static_cast<long long>(chunks), kRuns);
+        std::vector<double> ratios;
+        double peakMiB = 0;
+        for (int i = 1; i <= kRuns; ++i) {
+            const double pause = MeasuredPauseMs(true);
+            const e2e::MeasuredInstall run = InstallPackage(kBenchSize);
+            const double floorSeconds = static_cast<double>(chunks + kFiles) * pause / 1000;
+            const double throughput = static_cast<double>(kBenchSize) / kMiB / run.seconds;
+            ratios.push_back(floorSeconds / run.seconds);
+            peakMiB = std::max(peakMiB, run.peakMiB);
+            std::printf("  run %d: %.2f s, %.1f MiB/s; ceiling of the pauses %lld x %.3f ms = %.2f s; "
+                        "throughput / ceiling %.2f\n",
+                        i, run.seconds, throughput, static_cast<long long>(chunks + kFiles), pause,
+                        floorSeconds, ratios.back());
+        }
+        std::printf("  throughput / ceiling: %.2f, the median of %d runs (%.2f to %.2f)\n\n",
+                    test::Median(ratios), kRuns, *std::min_element(ratios.begin(), ratios.end()),
+                    *std::max_element(ratios.begin(), ratios.end()));
 
         std::printf("Peak memory of Install.exe (peak working set):\n");
-        std::printf("  64 MiB package: %.1f MiB\n", run.peakMiB);
+        std::printf("  64 MiB package: %.1f MiB (the highest of the runs)\n", peakMiB);
         for (const int64_t size : {1 * kMiB, 256 * kMiB}) {
             const e2e::MeasuredInstall m = InstallPackage(size);
             std::printf("  %lld MiB package: %.1f MiB (run %.2f s)\n", static_cast<long long>(size / kMiB),

@@ -14,6 +14,7 @@
 
 #include "tests/driver/Driver.h"
 #include "tests/support/BuildPaths.h"
+#include "tests/support/Median.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SetupProgram.h"
 
@@ -56,11 +57,6 @@ double AnsweredNoMs(const std::string& program, const std::string& arguments) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main() {
@@ -89,12 +85,12 @@ int main() {
         std::printf("start-up until the start question is answered No, %d pairs, each started by either in "
                     "turn (medians):\n",
                     kPairs);
-        std::printf("  setup program:       %6.1f ms (%.1f to %.1f)\n", Median(ours),
+        std::printf("  setup program:       %6.1f ms (%.1f to %.1f)\n", test::Median(ours),
                     *std::min_element(ours.begin(), ours.end()), *std::max_element(ours.begin(), ours.end()));
-        std::printf("  bare message box:    %6.1f ms (%.1f to %.1f)\n", Median(floor),
+        std::printf("  bare message box:    %6.1f ms (%.1f to %.1f)\n", test::Median(floor),
                     *std::min_element(floor.begin(), floor.end()),
                     *std::max_element(floor.begin(), floor.end()));
-        std::printf("  ratio of the pairs:  %6.3f (%.3f to %.3f)\n", Median(ratios),
+        std::printf("  ratio of the pairs:  %6.3f (%.3f to %.3f)\n", test::Median(ratios),
                     *std::min_element(ratios.begin(), ratios.end()),
                     *std::max_element(ratios.begin(), ratios.end()));
         return 0;

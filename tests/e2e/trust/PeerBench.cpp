@@ -21,6 +21,7 @@
 #include "globe/UnitGlobe.h"
 #include "tests/driver/Process.h"
 #include "tests/driver/WindowQuery.h"
+#include "tests/support/Median.h"
 #include "tests/support/SetupProgram.h"
 #include "tests/support/WizardRun.h"
 
@@ -49,11 +50,6 @@ double StartupMs(const std::string& program) {
     process.Kill();
     process.WaitForExit(std::chrono::seconds(10));
     return ms;
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Install {
@@ -139,7 +135,8 @@ int main(int argc, char** argv) {
         std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(14, '-').c_str(),
                     std::string(14, '-').c_str(), std::string(12, '-').c_str());
         Row("stub size", "KiB", std::stod(argv[2]) / 1024, std::stod(argv[3]) / 1024);
-        Row("start-up to the first window, median", "ms", Median(oursStartup), Median(nsisStartup));
+        Row("start-up to the first window, median", "ms", test::Median(oursStartup),
+            test::Median(nsisStartup));
         Row("install 64 MiB in 4 files", "s", ours64.seconds, nsis64.seconds);
         Row("throughput, 64 MiB", "MiB/s", 64 / ours64.seconds, 64 / nsis64.seconds);
         Row("peak memory, 1 MiB package", "MiB", ours1.peakMiB, nsis1.peakMiB);
