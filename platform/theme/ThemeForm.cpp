@@ -103,24 +103,20 @@ LRESULT ThemeForm::HitTest(LPARAM screenPoint) const {
 }
 
 void ThemeForm::Reshape() {
-    // Rounded top corners for the themes that have them; square when maximised.
+    // Rounded top corners for the themes that have them; square (no region) when maximised.
     const RECT w = WindowBounds();
     const bool square = !Style().roundCorners || Maximized() || IsRectEmpty(&w);
     const Outline outline = square ? Outline{} : Outline{w.right, w.bottom, Scale(7)};
     if (outline_ == outline) return;
-    if (square) {
-        SetWindowRgn(form_.Handle(), nullptr, TRUE);
-        outline_ = outline;
-        return;
+    UniqueRegion shape;
+    if (!square) {
+        shape.reset(CreateRoundRectRgn(0, 0, w.right + 1, w.bottom + 1, outline.radius, outline.radius));
+        UniqueRegion lowerHalf(CreateRectRgn(0, w.bottom / 2, w.right, w.bottom));
+        CombineRgn(shape.get(), shape.get(), lowerHalf.get(), RGN_OR);
     }
-    UniqueRegion shape(CreateRoundRectRgn(0, 0, w.right + 1, w.bottom + 1, outline.radius, outline.radius));
-    UniqueRegion lowerHalf(CreateRectRgn(0, w.bottom / 2, w.right, w.bottom));
-    CombineRgn(shape.get(), shape.get(), lowerHalf.get(), RGN_OR);
-    // Once set, the region belongs to the system.
-    if (SetWindowRgn(form_.Handle(), shape.get(), TRUE)) {
-        shape.release();
-        outline_ = outline;
-    }
+    if (!SetWindowRgn(form_.Handle(), shape.get(), TRUE)) return;
+    shape.release(); // once set, the region belongs to the system
+    outline_ = outline;
 }
 
 void ThemeForm::PaintFrame() {
