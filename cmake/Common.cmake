@@ -149,7 +149,8 @@ endmacro()
 # at link time, symbols stripped, the quiet terminate handler in place of the one that links the name
 # demangler, one-thread versions of the run time's locks in place of the POSIX thread layer, and the
 # standard library's error reports without its second string implementation, and the C++ exception
-# personality answering for the C one the whole-program step hands out (CxxPersonality.cpp). The link map beside it
+# personality answering for the C one the whole-program step hands out (CxxPersonality.cpp), and on 32-bit
+# a search of the one frame table in place of the run time's registry (OneFrameTable.cpp). The link map beside it
 # (<name>.map) says where the bytes come from (scripts/bench size). It links with its own linker script,
 # the smallest sections merged into their neighbours (MergedSections.cmake), and without the start-up's
 # pseudo-relocation pass. The whole-program step runs as one partition: split into several, GCC 12 for
@@ -166,6 +167,10 @@ function(ss_small_executable target)
                                       ${SS_ROOT}/platform/system/StandardLibraryErrors.cpp
                                       ${SS_ROOT}/platform/system/NoPseudoRelocations.cpp
                                       ${SS_ROOT}/platform/system/CxxPersonality.cpp)
+    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+      target_sources(${target} PRIVATE ${SS_ROOT}/platform/system/OneFrameTable.cpp)
+      target_link_libraries(${target} PRIVATE ss_unwind)
+    endif()
     target_link_options(${target} PRIVATE -flto -flto-partition=one -s -Wl,-T,${SS_MERGED_SECTIONS_SCRIPT}
                         -Wl,-Map,$<TARGET_FILE_DIR:${target}>/${target}.map)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SS_MERGED_SECTIONS_SCRIPT})

@@ -14,7 +14,8 @@ extern "C" EXCEPTION_DISPOSITION __gxx_personality_seh0(PEXCEPTION_RECORD, void*
 
 // `used` and `externally_visible`: nothing refers to it until the whole-program step writes the tables.
 extern "C" __attribute__((used, externally_visible)) EXCEPTION_DISPOSITION
-__gcc_personality_seh0(PEXCEPTION_RECORD record, void* frame, PCONTEXT context, PDISPATCHER_CONTEXT dispatch) {
+__gcc_personality_seh0(PEXCEPTION_RECORD record, void* frame, PCONTEXT context,
+                       PDISPATCHER_CONTEXT dispatch) {
     return __gxx_personality_seh0(record, frame, context, dispatch);
 }
 
