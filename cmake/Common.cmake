@@ -36,6 +36,9 @@ if(WIN32)
   if(NOT CMAKE_BUILD_TYPE)
     set(CMAKE_BUILD_TYPE MinSizeRel)
   endif()
+  # Size first even where -Os would take a longer, faster instruction: 1.5 KB off each setup program,
+  # and neither its start nor its installation run measured slower.
+  string(REPLACE "-Os" "-Oz" CMAKE_CXX_FLAGS_MINSIZEREL "${CMAKE_CXX_FLAGS_MINSIZEREL}")
   # The processor the application manifests name: Windows refuses to start a program whose manifest
   # names another one than its own.
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
