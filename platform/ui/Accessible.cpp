@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <exception>
+#include <new>
 
 #include "platform/core/ShortSort.h"
 #include "platform/system/SystemLibrary.h"
@@ -125,127 +126,176 @@ public:
         return standard_->get_accParent(parent);
     }
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        if (!count) return E_POINTER;
-        *count = static_cast<long>(Parts().size() + ChildWindows(window_).size());
-        return S_OK;
+        return Guarded([&] {
+            if (!source_) return CO_E_OBJNOTCONNECTED;
+            if (!count) return E_POINTER;
+            *count = static_cast<long>(Parts().size() + ChildWindows(window_).size());
+            return S_OK;
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        if (!out) return E_POINTER;
-        *out = nullptr;
-        if (child.vt != VT_I4) return E_INVALIDARG;
-        const long parts = static_cast<long>(Parts().size());
-        if (child.lVal >= 1 && child.lVal <= parts) return S_FALSE; // a simple element, no object of its own
-        const std::vector<HWND> windows = ChildWindows(window_);
-        if (child.lVal <= parts || child.lVal > parts + static_cast<long>(windows.size()))
-            return E_INVALIDARG;
-        const Oleacc* oleacc = OleaccFunctions();
-        if (!oleacc) return E_FAIL;
-        return oleacc->accessibleObjectFromWindow(windows[child.lVal - parts - 1],
-                                                  static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-                                                  reinterpret_cast<void**>(out));
+        return Guarded([&] {
+            if (!source_) return CO_E_OBJNOTCONNECTED;
+            if (!out) return E_POINTER;
+            *out = nullptr;
+            if (child.vt != VT_I4) return E_INVALIDARG;
+            const long parts = static_cast<long>(Parts().size());
+            if (child.lVal >= 1 && child.lVal <= parts)
+                return S_FALSE; // a simple element, no object of its own
+            const std::vector<HWND> windows = ChildWindows(window_);
+            if (child.lVal <= parts || child.lVal > parts + static_cast<long>(windows.size()))
+                return E_INVALIDARG;
+            const Oleacc* oleacc = OleaccFunctions();
+            if (!oleacc) return E_FAIL;
+            return oleacc->accessibleObjectFromWindow(windows[child.lVal - parts - 1],
+                                                      static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                                      reinterpret_cast<void**>(out));
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        return Answer(
-            child, name, [&] { return source_->AccessibleName(); },
-            [&](const AccessiblePart& part) { return std::optional(part.name); },
-            [&](VARIANT c) { return standard_->get_accName(c, name); });
+        return Guarded([&] {
+            return Answer(
+                child, name, [&] { return source_->AccessibleName(); },
+                [&](const AccessiblePart& part) { return std::optional(part.name); },
+                [&](VARIANT c) { return standard_->get_accName(c, name); });
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        return Answer(
-            child, value, [&] { return source_->AccessibleValue(); },
-            [](const AccessiblePart&) { return std::optional<std::wstring>(); },
-            [&](VARIANT c) { return standard_->get_accValue(c, value); });
+        return Guarded([&] {
+            return Answer(
+                child, value, [&] { return source_->AccessibleValue(); },
+                [](const AccessiblePart&) { return std::optional<std::wstring>(); },
+                [&](VARIANT c) { return standard_->get_accValue(c, value); });
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-        return ForSelfOrWindows(child, text,
-                                [&](VARIANT c) { return standard_->get_accDescription(c, text); });
+        return Guarded([&] {
+            return ForSelfOrWindows(child, text,
+                                    [&](VARIANT c) { return standard_->get_accDescription(c, text); });
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-        return AnswerNumber(
-            child, role, [&] { return source_->AccessibleRole(); },
-            [](const AccessiblePart& part) { return part.role; },
-            [&](VARIANT c) { return standard_->get_accRole(c, role); });
+        return Guarded([&] {
+            return AnswerNumber(
+                child, role, [&] { return source_->AccessibleRole(); },
+                [](const AccessiblePart& part) { return part.role; },
+                [&](VARIANT c) { return standard_->get_accRole(c, role); });
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        return AnswerNumber(
-            child, state, [&] { return source_->AccessibleState(); },
-            [](const AccessiblePart&) { return LONG{STATE_SYSTEM_READONLY}; },
-            [&](VARIANT c) { return standard_->get_accState(c, state); });
+        return Guarded([&] {
+            return AnswerNumber(
+                child, state, [&] { return source_->AccessibleState(); },
+                [](const AccessiblePart&) { return LONG{STATE_SYSTEM_READONLY}; },
+                [&](VARIANT c) { return standard_->get_accState(c, state); });
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
-        return ForSelfOrWindows(child, help, [&](VARIANT c) { return standard_->get_accHelp(c, help); });
+        return Guarded([&] {
+            return ForSelfOrWindows(child, help, [&](VARIANT c) { return standard_->get_accHelp(c, help); });
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
-        return ForSelfOrWindows(child, file,
-                                [&](VARIANT c) { return standard_->get_accHelpTopic(file, c, topic); });
+        return Guarded([&] {
+            return ForSelfOrWindows(child, file,
+                                    [&](VARIANT c) { return standard_->get_accHelpTopic(file, c, topic); });
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
-        return ForSelfOrWindows(child, shortcut,
-                                [&](VARIANT c) { return standard_->get_accKeyboardShortcut(c, shortcut); });
+        return Guarded([&] {
+            return ForSelfOrWindows(
+                child, shortcut, [&](VARIANT c) { return standard_->get_accKeyboardShortcut(c, shortcut); });
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        return Shifted(standard_->get_accFocus(focus), focus);
+        return Guarded([&] {
+            if (!source_) return CO_E_OBJNOTCONNECTED;
+            return Shifted(standard_->get_accFocus(focus), focus);
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        return Shifted(standard_->get_accSelection(selection), selection);
+        return Guarded([&] {
+            if (!source_) return CO_E_OBJNOTCONNECTED;
+            return Shifted(standard_->get_accSelection(selection), selection);
+        });
     }
     HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
-        return ForSelfOrWindows(child, action,
-                                [&](VARIANT c) { return standard_->get_accDefaultAction(c, action); });
+        return Guarded([&] {
+            return ForSelfOrWindows(child, action,
+                                    [&](VARIANT c) { return standard_->get_accDefaultAction(c, action); });
+        });
     }
     HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        if (PartOf(child)) return DISP_E_MEMBERNOTFOUND;
-        return Standard(child, [&](VARIANT c) { return standard_->accSelect(flags, c); });
+        return Guarded([&] {
+            if (!source_) return CO_E_OBJNOTCONNECTED;
+            if (PartOf(child)) return DISP_E_MEMBERNOTFOUND;
+            return Standard(child, [&](VARIANT c) { return standard_->accSelect(flags, c); });
+        });
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
                                           VARIANT child) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        if (!left || !top || !width || !height) return E_POINTER;
-        if (const AccessiblePart* part = PartOf(child)) {
-            POINT origin{part->bounds.left, part->bounds.top};
-            ClientToScreen(window_, &origin);
-            *left = origin.x;
-            *top = origin.y;
-            *width = part->bounds.right - part->bounds.left;
-            *height = part->bounds.bottom - part->bounds.top;
-            return S_OK;
-        }
-        return Standard(child,
-                        [&](VARIANT c) { return standard_->accLocation(left, top, width, height, c); });
-    }
-    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        if (PartOf(start)) return DISP_E_MEMBERNOTFOUND;
-        return Standard(start,
-                        [&](VARIANT c) { return Shifted(standard_->accNavigate(direction, c, end), end); });
-    }
-    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        if (!hit) return E_POINTER;
-        POINT point{x, y};
-        ScreenToClient(window_, &point);
-        const std::vector<AccessiblePart> parts = Parts();
-        for (size_t i = 0; i < parts.size(); ++i)
-            if (PtInRect(&parts[i].bounds, point)) {
-                *hit = ChildVariant(static_cast<LONG>(i + 1));
+        return Guarded([&] {
+            if (!source_) return CO_E_OBJNOTCONNECTED;
+            if (!left || !top || !width || !height) return E_POINTER;
+            if (const AccessiblePart* part = PartOf(child)) {
+                POINT origin{part->bounds.left, part->bounds.top};
+                ClientToScreen(window_, &origin);
+                *left = origin.x;
+                *top = origin.y;
+                *width = part->bounds.right - part->bounds.left;
+                *height = part->bounds.bottom - part->bounds.top;
                 return S_OK;
             }
-        return Shifted(standard_->accHitTest(x, y, hit), hit);
+            return Standard(child,
+                            [&](VARIANT c) { return standard_->accLocation(left, top, width, height, c); });
+        });
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return Guarded([&] {
+            if (!source_) return CO_E_OBJNOTCONNECTED;
+            if (PartOf(start)) return DISP_E_MEMBERNOTFOUND;
+            return Standard(
+                start, [&](VARIANT c) { return Shifted(standard_->accNavigate(direction, c, end), end); });
+        });
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
+        return Guarded([&] {
+            if (!source_) return CO_E_OBJNOTCONNECTED;
+            if (!hit) return E_POINTER;
+            POINT point{x, y};
+            ScreenToClient(window_, &point);
+            const std::vector<AccessiblePart> parts = Parts();
+            for (size_t i = 0; i < parts.size(); ++i)
+                if (PtInRect(&parts[i].bounds, point)) {
+                    *hit = ChildVariant(static_cast<LONG>(i + 1));
+                    return S_OK;
+                }
+            return Shifted(standard_->accHitTest(x, y, hit), hit);
+        });
     }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-        if (!source_) return CO_E_OBJNOTCONNECTED;
-        if (PartOf(child)) return DISP_E_MEMBERNOTFOUND;
-        return Standard(child, [&](VARIANT c) { return standard_->accDoDefaultAction(c); });
+        return Guarded([&] {
+            if (!source_) return CO_E_OBJNOTCONNECTED;
+            if (PartOf(child)) return DISP_E_MEMBERNOTFOUND;
+            return Standard(child, [&](VARIANT c) { return standard_->accDoDefaultAction(c); });
+        });
     }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
 private:
+    // Nothing may leave a COM method into the caller's code: memory running out while the parts are
+    // listed or a text is made is answered as an error.
+    template <class Body> static HRESULT Guarded(Body body) noexcept {
+        try {
+            return body();
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        } catch (...) {
+            return E_FAIL;
+        }
+    }
+
     std::vector<AccessiblePart> Parts() const { return source_->AccessibleParts(); }
     static bool IsSelf(VARIANT child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 

@@ -1,6 +1,7 @@
 // What a screen reader reads of our windows through MSAA: the labels painted without windows, in reading
 // order and as shown; our own progress bar and check box with their roles, values and states; the events
-// that announce changes; and an object that outlives its window.
+// that announce changes; an object that outlives its window; and answers that fail without leaving the
+// object.
 #include <windows.h>
 
 #include <oleacc.h>
@@ -8,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <new>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -189,4 +193,62 @@ TEST_F(Accessible, AnObjectHeldAfterItsWindowIsGoneAnswersNotConnected) {
     EXPECT_EQ(held->get_accName(self, &name), CO_E_OBJNOTCONNECTED);
     long count = -1;
     EXPECT_EQ(held->get_accChildCount(&count), CO_E_OBJNOTCONNECTED);
+}
+
+namespace {
+
+// A window whose answers fail the way running out of memory makes them fail.
+class FailingSource : public AccessibleSource {
+public:
+    FailingSource() {
+        WNDCLASSA windowClass{};
+        windowClass.lpfnWndProc = Procedure;
+        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.lpszClassName = "FailingAccessibleSource";
+        RegisterClassA(&windowClass);
+        window_ = CreateWindowA("FailingAccessibleSource", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), this);
+    }
+    ~FailingSource() {
+        DestroyWindow(window_);
+        DisconnectAccessible();
+    }
+    HWND Handle() const { return window_; }
+
+    std::optional<std::wstring> AccessibleName() override { throw std::bad_alloc(); }
+    std::vector<AccessiblePart> AccessibleParts() override { throw std::runtime_error("no parts"); }
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_NCCREATE)
+            SetWindowLongPtrA(
+                window, GWLP_USERDATA,
+                reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
+        auto* source = reinterpret_cast<FailingSource*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        if (message == WM_GETOBJECT && source) return source->ServeAccessible(window, wParam, lParam);
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+    HWND window_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(Accessible, AnAnswerThatFailsIsAnErrorToTheReaderNotAnExceptionInItsCode) {
+    FailingSource source;
+    ComPtr<IAccessible> object;
+    ASSERT_EQ(AccessibleObjectFromWindow(source.Handle(), static_cast<DWORD>(OBJID_CLIENT),
+                                         __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(object.GetAddressOf())),
+              S_OK);
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    EXPECT_EQ(object->get_accName(self, &name), E_OUTOFMEMORY);
+    long count = -1;
+    EXPECT_EQ(object->get_accChildCount(&count), E_FAIL);
+    VARIANT hit;
+    VariantInit(&hit);
+    EXPECT_EQ(object->accHitTest(10, 10, &hit), E_FAIL);
 }
