@@ -150,14 +150,14 @@ endmacro()
 
 # An executable that travels inside every setup program (Install.exe): optimised for size as one whole
 # at link time, symbols stripped, the quiet terminate handler in place of the one that links the name
-# demangler, one-thread versions of the run time's locks in place of the POSIX thread layer, and the
-# standard library's error reports without its second string implementation, and the C++ exception
-# personality answering for the C one the whole-program step hands out (CxxPersonality.cpp), and on 32-bit
-# a search of the one frame table in place of the run time's registry (OneFrameTable.cpp). The link map beside it
-# (<name>.map) says where the bytes come from (scripts/bench size). It links with its own linker script,
-# the smallest sections merged into their neighbours (MergedSections.cmake), and without the start-up's
-# pseudo-relocation pass. The whole-program step runs as one partition: split into several, GCC 12 for
-# MinGW stops with an internal error.
+# demangler, one-thread versions of the run time's locks in place of the POSIX thread layer, the
+# standard library's error reports without its second string implementation, the C++ exception
+# personality answering for the C one that the whole-program step hands out (CxxPersonality.cpp) and, on
+# 32-bit, a search of the program's one frame table in place of the run time's registry
+# (OneFrameTable.cpp). The link map beside it (<name>.map) says where the bytes come from (scripts/bench
+# size). It links with its own linker script, the smallest sections merged into their neighbours
+# (MergedSections.cmake), and without the start-up's pseudo-relocation pass. The whole-program step runs
+# as one partition: split into several, GCC 12 for MinGW stops with an internal error.
 if(SS_WINDOWS)
   include(${SS_ROOT}/cmake/MergedSections.cmake)
   set(SS_MERGED_SECTIONS_SCRIPT ${CMAKE_BINARY_DIR}/generated/merged-sections.ld)

@@ -1,9 +1,10 @@
 // Linked into programs built with ss_small_executable. Every frame in these programs is C++, but the
 // whole-program step gives a function that gains destructors by inlining, and had no exception
-// personality of its own, the C language's one: on 32-bit, where the assembler writes the unwind tables,
-// GCC assumes several languages may be mixed. The C routine runs the destructors as the C++ one does, but
-// it lets an exception leave a noexcept function that was inlined there, where C++ ends the program. So
-// the C personality answers as the C++ one; the C routine (about 2 KB on 32-bit) stays out of the program.
+// personality of its own, the C language's one: always on 32-bit, where the assembler writes the unwind
+// tables and GCC assumes several languages may be mixed; on 64-bit when it has read no other personality.
+// The C routine runs the destructors as the C++ one does, but it lets an exception leave a noexcept
+// function that was inlined there, where C++ ends the program. So the C personality answers as the C++
+// one, and the C routine (about 2 KB on 32-bit) stays out of the program.
 #include <unwind.h>
 
 #if defined(__SEH__)
