@@ -1,8 +1,12 @@
+// The search of the exception unwinder's frame table: against the run time's own search over this test
+// program's table, and on a table written by hand with the encodings the compilers here do not write.
 #include <gtest/gtest.h>
 #include <link.h>
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/unwind/FrameTable.h"
