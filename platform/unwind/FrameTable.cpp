@@ -36,27 +36,11 @@ public:
         at_ += sizeof value;
         return value;
     }
-    std::uintptr_t Uleb128() {
-        std::uintptr_t value = 0;
-        unsigned shift = 0;
-        unsigned char byte;
-        do {
-            byte = *at_++;
-            if (shift < 8 * sizeof value) value |= std::uintptr_t(byte & 0x7f) << shift;
-            shift += 7;
-        } while (byte & 0x80);
-        return value;
-    }
+    std::uintptr_t Uleb128() { return Leb128().value; }
     std::intptr_t Sleb128() {
-        std::uintptr_t value = 0;
-        unsigned shift = 0;
-        unsigned char byte;
-        do {
-            byte = *at_++;
-            if (shift < 8 * sizeof value) value |= std::uintptr_t(byte & 0x7f) << shift;
-            shift += 7;
-        } while (byte & 0x80);
-        if (shift < 8 * sizeof value && (byte & 0x40)) value |= ~std::uintptr_t(0) << shift;
+        const Leb leb = Leb128();
+        std::uintptr_t value = leb.value;
+        if (leb.shift < 8 * sizeof value && (leb.lastByte & 0x40)) value |= ~std::uintptr_t(0) << leb.shift;
         return static_cast<std::intptr_t>(value);
     }
 
@@ -88,6 +72,23 @@ public:
     }
 
 private:
+    struct Leb {
+        std::uintptr_t value;
+        unsigned shift;
+        unsigned char lastByte;
+    };
+    // The bits of a LEB128 number; the signed reading extends the sign from the last byte.
+    Leb Leb128() {
+        Leb leb{0, 0, 0};
+        do {
+            leb.lastByte = *at_++;
+            if (leb.shift < 8 * sizeof leb.value)
+                leb.value |= std::uintptr_t(leb.lastByte & 0x7f) << leb.shift;
+            leb.shift += 7;
+        } while (leb.lastByte & 0x80);
+        return leb;
+    }
+
     const unsigned char* at_;
 };
 
