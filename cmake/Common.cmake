@@ -26,6 +26,11 @@ if(WIN32)
   # about 9 KB. The framework asks components and windows what they are through virtual functions
   # (AsContainer, AsWinControl, AsForm, ...); thrown exceptions keep the type information they need.
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-rtti>)
+  # At -Os GCC gives every constructor and destructor one shared body that each object file keeps as a
+  # local function: PE has no aliases to share it across files, so the whole-program step found 15 copies
+  # of the string constructors alone. Without it the usual complete and base variants are shared like any
+  # inline function, and each setup program is about 7.5 KB smaller.
+  add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-fno-declone-ctor-dtor>)
   add_link_options(-fno-lto)
   add_link_options(-static -Wl,--gc-sections)
   # Reproducible: the same commit gives the same bytes whatever folders it is built from and in. No link
