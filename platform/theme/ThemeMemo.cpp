@@ -35,7 +35,7 @@ ThemeMemo::ThemeMemo(const ui::ComponentDesc& desc, ui::BuildContext& context)
                         NewControlId());
     FontChanged();
     std::string lines;
-    for (const std::string& line : desc.items) lines += line + "\r\n";
+    for (const char* line : desc.items) (lines += line) += "\r\n";
     SetText(WithCrLf(lines));
 }
 

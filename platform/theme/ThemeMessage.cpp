@@ -75,6 +75,7 @@ int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsig
     const int bodyHeight = std::max(kIcon, static_cast<int>(textSize.cy));
     const int buttonsTop = kMargin + bodyHeight + kMargin;
 
+    std::vector<ui::ComponentDesc> rows;
     ui::FormDesc desc{.name = "TeThemeMessageForm",
                       .clientWidth = width,
                       .clientHeight = buttonsTop + kButtonHeight + kMargin - 4,
@@ -82,40 +83,41 @@ int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsig
                       .borderIcons = borderIcons_,
                       .color = Style().face,
                       .font = font_};
-    desc.components.push_back({.name = "Icon",
-                               .type = &ui::Image::Class,
-                               .left = kMargin,
-                               .top = kMargin,
-                               .width = kIcon,
-                               .height = kIcon});
-    desc.components.push_back({.name = "Message",
-                               .type = &ThemeText::Class,
-                               .left = textLeft,
-                               .top = kMargin + (bodyHeight - textSize.cy) / 2,
-                               .width = textSize.cx,
-                               .height = textSize.cy,
-                               .caption = text.c_str(),
-                               .showAccelChar = false});
+    rows.push_back({.name = "Icon",
+                    .type = &ui::Image::Class,
+                    .left = kMargin,
+                    .top = kMargin,
+                    .width = kIcon,
+                    .height = kIcon});
+    rows.push_back({.name = "Message",
+                    .type = &ThemeText::Class,
+                    .left = textLeft,
+                    .top = kMargin + (bodyHeight - textSize.cy) / 2,
+                    .width = textSize.cx,
+                    .height = textSize.cy,
+                    .caption = text.c_str(),
+                    .showAccelChar = false});
     int left = (width - buttonsWidth) / 2, order = 0;
     for (const Choice* c : shown) {
-        desc.components.push_back({.name = c->name,
-                                   .type = &ThemeButton::Class,
-                                   .left = left,
-                                   .top = buttonsTop,
-                                   .width = kButtonWidth,
-                                   .height = kButtonHeight,
-                                   .caption = c->caption,
-                                   .tabOrder = order,
-                                   .isDefault = order == 0,
-                                   .cancel = c->button == mbNo,
-                                   .modalResult = c->result});
+        rows.push_back({.name = c->name,
+                        .type = &ThemeButton::Class,
+                        .left = left,
+                        .top = buttonsTop,
+                        .width = kButtonWidth,
+                        .height = kButtonHeight,
+                        .caption = c->caption,
+                        .tabOrder = order,
+                        .isDefault = order == 0,
+                        .cancel = c->button == mbNo,
+                        .modalResult = c->result});
         left += kButtonWidth + kButtonGap;
         ++order;
     }
-    desc.components.push_back({.name = "Frame",
-                               .type = &ThemeForm::Class,
-                               .caption = type == MsgDlgType::Information ? "Information" : "Confirm",
-                               .borderIcons = borderIcons_});
+    rows.push_back({.name = "Frame",
+                    .type = &ThemeForm::Class,
+                    .caption = type == MsgDlgType::Information ? "Information" : "Confirm",
+                    .borderIcons = borderIcons_});
+    desc.components = rows;
 
     ui::Form dialog(desc);
     dialog.Find<ThemeForm>("Frame").SetEngine(Engine());

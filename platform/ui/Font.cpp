@@ -77,9 +77,11 @@ HFONT FontHandle(const FontDesc& font, int dpi) {
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
-    lstrcpynA(lf.lfFaceName, FaceFor(font.name, dpi).c_str(), LF_FACESIZE);
+    std::string name(font.name);
+    lstrcpynA(lf.lfFaceName, FaceFor(name, dpi).c_str(), LF_FACESIZE);
     return fonts
-        .emplace_back(Made{font.name, font.height, font.bold, dpi, UniqueFont(CreateFontIndirectA(&lf))})
+        .emplace_back(
+            Made{std::move(name), font.height, font.bold, dpi, UniqueFont(CreateFontIndirectA(&lf))})
         .font.get();
 }
 

@@ -3,13 +3,14 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/ui/Color.h"
 
 namespace ss::ui {
 
 struct FontDesc {
-    std::string name = "MS Sans Serif";
+    std::string_view name = "MS Sans Serif"; // a face name that outlives the description
     int height = -11; // negative: character height in pixels at 96 dpi, without the internal leading
     bool bold = false;
     Color color = clWindowText;

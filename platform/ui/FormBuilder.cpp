@@ -1,5 +1,7 @@
 #include "platform/ui/FormBuilder.h"
 
+#include <vector>
+
 #include "platform/core/ShortSort.h"
 #include "platform/ui/Dpi.h"
 #include "platform/ui/Form.h"
@@ -31,7 +33,7 @@ Component& BuildContext::Find(const char* name) const {
     return form_.FindComponent(name);
 }
 
-void FormBuilder::Build(const std::vector<ComponentDesc>& components) {
+void FormBuilder::Build(std::span<const ComponentDesc> components) {
     BuildContext context(form_);
     for (const ComponentDesc& desc : components)
         form_.AddComponent(desc.type->create(desc, context), *desc.type);
@@ -42,7 +44,7 @@ void FormBuilder::Build(const std::vector<ComponentDesc>& components) {
         if (Container* container = context.Find(desc.name).AsContainer()) container->Realign();
 }
 
-void FormBuilder::OrderTabStops(const std::vector<ComponentDesc>& components) {
+void FormBuilder::OrderTabStops(std::span<const ComponentDesc> components) {
     // The dialog manager walks siblings in z-order: put each parent's windows in tab order.
     std::vector<const ComponentDesc*> rows;
     for (const ComponentDesc& desc : components) rows.push_back(&desc);

@@ -1,7 +1,7 @@
 #pragma once
 // Builds a form's components from its description table, in table order, then lets each resolve its
 // references (Loaded), orders the tab stops and lays the form out.
-#include <vector>
+#include <span>
 
 #include "platform/ui/FormDescription.h"
 
@@ -32,10 +32,10 @@ private:
 class FormBuilder {
 public:
     explicit FormBuilder(Form& form) : form_(form) {}
-    void Build(const std::vector<ComponentDesc>& components);
+    void Build(std::span<const ComponentDesc> components);
 
 private:
-    void OrderTabStops(const std::vector<ComponentDesc>& components);
+    void OrderTabStops(std::span<const ComponentDesc> components);
     Form& form_;
 };
 

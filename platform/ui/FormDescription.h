@@ -2,9 +2,10 @@
 // Forms as data: a form's settings and the table of its components, in creation order, the way a form
 // designer stores them. Positions and sizes are in pixels at 96 dpi, relative to the parent's client area.
 // Rows are written with designated initialisers; a setting a class does not have is left at its default.
+// A description is constant data: the program's forms are compiled into tables, not built at run time,
+// so lists are views of arrays that outlive the description.
 #include <optional>
-#include <string>
-#include <vector>
+#include <span>
 
 #include "platform/ui/Color.h"
 #include "platform/ui/Font.h"
@@ -14,20 +15,21 @@ namespace ss::ui {
 
 struct ComponentClass;
 
-enum class TextAlignment { Left, Right, Center }; // taLeftJustify, taRightJustify, taCenter
-enum class PanelBevel { None, Lowered, Raised };
-enum class BevelShape { Box, TopLine };
-enum class BevelStyle { Lowered, Raised };
-enum class ScrollBars { None, Vertical };
-enum class ProgressOrientation { Horizontal, Vertical };
+// One byte each, since a form is a table of rows holding them.
+enum class TextAlignment : unsigned char { Left, Right, Center }; // taLeftJustify, taRightJustify, taCenter
+enum class PanelBevel : unsigned char { None, Lowered, Raised };
+enum class BevelShape : unsigned char { Box, TopLine };
+enum class BevelStyle : unsigned char { Lowered, Raised };
+enum class ScrollBars : unsigned char { None, Vertical };
+enum class ProgressOrientation : unsigned char { Horizontal, Vertical };
 
 // Caption buttons of a frame.
 enum BorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biClose = 8 };
-enum class FrameStyle { Standard, ToolWindow }; // kbsStandard, kbsToolWindow
-enum class FramePerformance { Buffered, NoBuffer };
+enum class FrameStyle : unsigned char { Standard, ToolWindow }; // kbsStandard, kbsToolWindow
+enum class FramePerformance : unsigned char { Buffered, NoBuffer };
 
-enum class FormPosition { Designed, ScreenCenter };
-enum class WindowState { Normal, Minimized, Maximized };
+enum class FormPosition : unsigned char { Designed, ScreenCenter };
+enum class WindowState : unsigned char { Normal, Minimized, Maximized };
 
 struct ComponentDesc {
     const char* name;             // designer name, unique in the form
@@ -58,7 +60,7 @@ struct ComponentDesc {
     PanelBevel bevelInner = PanelBevel::None;
     PanelBevel bevelOuter = PanelBevel::Raised;
     // Notebooks: page names; memos: initial lines
-    std::vector<std::string> items;
+    std::span<const char* const> items;
     // Buttons: Enter clicks the default button, Esc the cancel button; a modal result ends a modal form
     bool isDefault = false;
     bool cancel = false;
@@ -99,7 +101,7 @@ struct FormDesc {
     Color color = clBtnFace;
     FontDesc font;
     WindowState windowState = WindowState::Normal;
-    std::vector<ComponentDesc> components;
+    std::span<const ComponentDesc> components;
 };
 
 } // namespace ss::ui

@@ -1,11 +1,18 @@
 #pragma once
-// Placement rules of controls inside their parent.
+// Placement rules of controls inside their parent. One byte each: form descriptions hold tables of them.
 
 namespace ss::ui {
 
-enum class Align { None, Top, Bottom, Left, Right, Client };
+enum class Align : unsigned char { None, Top, Bottom, Left, Right, Client };
 
-enum class Anchors : unsigned { Left = 1, Top = 2, Right = 4, Bottom = 8, LeftTop = 3, RightBottom = 12 };
+enum class Anchors : unsigned char {
+    Left = 1,
+    Top = 2,
+    Right = 4,
+    Bottom = 8,
+    LeftTop = 3,
+    RightBottom = 12
+};
 constexpr Anchors operator|(Anchors a, Anchors b) {
     return static_cast<Anchors>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
 }

@@ -17,9 +17,9 @@ NotebookPage::NotebookPage(const ComponentDesc& desc, Container& notebook)
 Notebook::Notebook(const ComponentDesc& desc, BuildContext& context) : Container(desc, context) {
     CreateHandle("TNotebook", 0, WS_EX_CONTROLPARENT, ChildStyle() | WS_CLIPCHILDREN, "", BoundsRect(),
                  ParentHandle(), NewControlId());
-    for (const std::string& name : desc.items) {
+    for (const char* name : desc.items) {
         const ComponentDesc page{
-            .name = name.c_str(), .type = nullptr, .align = Align::Client, .visible = pages_.empty()};
+            .name = name, .type = nullptr, .align = Align::Client, .visible = pages_.empty()};
         pages_.push_back(std::make_unique<NotebookPage>(page, *this));
     }
 }

@@ -49,19 +49,15 @@ void WriteFile(const std::string& path, const std::vector<uint8_t>& bytes) {
 
 // A stand-in for the wizard: a stay-on-top form with a theme engine.
 ui::FormDesc WizardDesc() {
-    ui::FormDesc desc{};
-    desc.name = "FormMain";
-    desc.caption = "Wizard";
-    desc.clientWidth = 200;
-    desc.clientHeight = 100;
-    desc.position = ui::FormPosition::ScreenCenter;
-    desc.stayOnTop = true;
-    ui::ComponentDesc engine{};
-    engine.name = "TeThemeEngine1";
-    engine.type = &theme::ThemeEngine::Class;
-    engine.theme = "MetalLuna";
-    desc.components.push_back(engine);
-    return desc;
+    static constexpr ui::ComponentDesc kEngine[] = {
+        {.name = "TeThemeEngine1", .type = &theme::ThemeEngine::Class, .theme = "MetalLuna"}};
+    return {.name = "FormMain",
+            .caption = "Wizard",
+            .clientWidth = 200,
+            .clientHeight = 100,
+            .position = ui::FormPosition::ScreenCenter,
+            .stayOnTop = true,
+            .components = kEngine};
 }
 
 class FormBKTest : public ::testing::Test {

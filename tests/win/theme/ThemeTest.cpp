@@ -203,18 +203,19 @@ TEST(ThemeForm, OutlineFollowsTheThemeTheSizeAndMaximising) {
 
 TEST(ThemeForm, ToolWindowWithoutCaptionButtons) {
     ui::Application app;
+    const ui::ComponentDesc frameRow[] = {{.name = "TeThemeForm1",
+                                           .type = &ThemeForm::Class,
+                                           .caption = "FormBK",
+                                           .borderIcons = 0,
+                                           .frameStyle = ui::FrameStyle::ToolWindow,
+                                           .performance = ui::FramePerformance::NoBuffer}};
     ui::Form form({.name = "FormBK",
                    .caption = "FormBK",
                    .clientWidth = 688,
                    .clientHeight = 453,
                    .borderIcons = ui::biMinimize,
                    .windowState = ui::WindowState::Maximized,
-                   .components = {{.name = "TeThemeForm1",
-                                   .type = &ThemeForm::Class,
-                                   .caption = "FormBK",
-                                   .borderIcons = 0,
-                                   .frameStyle = ui::FrameStyle::ToolWindow,
-                                   .performance = ui::FramePerformance::NoBuffer}}});
+                   .components = frameRow});
     auto& frame = form.Find<ThemeForm>("TeThemeForm1");
     EXPECT_FALSE(frame.HasCloseBox());
     EXPECT_TRUE(GetWindowLongPtrA(form.Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);

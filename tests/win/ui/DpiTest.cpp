@@ -26,23 +26,28 @@ namespace {
 
 ui::FormDesc Wizard() {
     using namespace ss::ui;
+    static constexpr const char* kPages[] = {"Process"};
     // clang-format off
-    return {.name = "FormMain", .clientWidth = 494, .clientHeight = 366, .position = FormPosition::ScreenCenter,
-            .components = {
-                {.name = "Bevel1", .type = &Bevel::Class, .top = 315, .width = 494, .height = 51,
-                 .align = Align::Bottom, .shape = BevelShape::TopLine},
-                {.name = "Notebook1", .type = &Notebook::Class, .width = 494, .height = 315, .align = Align::Client,
-                 .items = {"Process"}},
-                {.name = "Panel2", .type = &Panel::Class, .parent = "Notebook1", .page = "Process", .width = 494,
-                 .height = 57, .align = Align::Top, .bevelInner = PanelBevel::Raised, .bevelOuter = PanelBevel::Lowered},
-                {.name = "LabelTitle", .type = &Label::Class, .parent = "Panel2", .left = 16, .top = 16,
-                 .caption = "License Agreement", .font = FontDesc{.bold = true}},
-                {.name = "Button2", .type = &theme::ThemeButton::Class, .left = 312, .top = 328, .width = 75,
-                 .height = 25, .caption = "&Next >", .engine = "TeThemeEngine1"},
-                {.name = "TeThemeEngine1", .type = &theme::ThemeEngine::Class, .theme = "MetalLuna"},
-                {.name = "TeThemeForm1", .type = &theme::ThemeForm::Class, .engine = "TeThemeEngine1"},
-            }};
+    static constexpr ComponentDesc kRows[] = {
+        {.name = "Bevel1", .type = &Bevel::Class, .top = 315, .width = 494, .height = 51,
+         .align = Align::Bottom, .shape = BevelShape::TopLine},
+        {.name = "Notebook1", .type = &Notebook::Class, .width = 494, .height = 315, .align = Align::Client,
+         .items = kPages},
+        {.name = "Panel2", .type = &Panel::Class, .parent = "Notebook1", .page = "Process", .width = 494,
+         .height = 57, .align = Align::Top, .bevelInner = PanelBevel::Raised, .bevelOuter = PanelBevel::Lowered},
+        {.name = "LabelTitle", .type = &Label::Class, .parent = "Panel2", .left = 16, .top = 16,
+         .caption = "License Agreement", .font = FontDesc{.bold = true}},
+        {.name = "Button2", .type = &theme::ThemeButton::Class, .left = 312, .top = 328, .width = 75,
+         .height = 25, .caption = "&Next >", .engine = "TeThemeEngine1"},
+        {.name = "TeThemeEngine1", .type = &theme::ThemeEngine::Class, .theme = "MetalLuna"},
+        {.name = "TeThemeForm1", .type = &theme::ThemeForm::Class, .engine = "TeThemeEngine1"},
+    };
     // clang-format on
+    return {.name = "FormMain",
+            .clientWidth = 494,
+            .clientHeight = 366,
+            .position = FormPosition::ScreenCenter,
+            .components = kRows};
 }
 
 TEST(Dpi, FormDescriptionScalesAt192) {

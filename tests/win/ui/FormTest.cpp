@@ -24,41 +24,47 @@ using ss::test::PixelSurface;
 namespace {
 
 // The wizard's layout: a bottom strip, nested notebooks, a header panel with a right-aligned image.
+constexpr const char* kNotebook1Pages[] = {"Welcome", "Process"};
+constexpr const char* kNotebook3Pages[] = {"Begin", "End"};
+constexpr const char* kNotebook2Pages[] = {"License Agreement", "Information before", "Ready to install",
+                                           "Information after"};
+// clang-format off
+constexpr ComponentDesc kWizardLikeRows[] = {
+    {.name = "Bevel1", .type = &Bevel::Class, .left = 0, .top = 315, .width = 494, .height = 51,
+     .align = Align::Bottom, .shape = BevelShape::TopLine},
+    {.name = "Notebook1", .type = &Notebook::Class, .width = 494, .height = 315, .align = Align::Client,
+     .items = kNotebook1Pages},
+    {.name = "Image1", .type = &Image::Class, .parent = "Notebook1", .page = "Welcome", .width = 164,
+     .height = 315, .align = Align::Left},
+    {.name = "Notebook3", .type = &Notebook::Class, .parent = "Notebook1", .page = "Welcome", .left = 164,
+     .width = 330, .height = 315, .align = Align::Client, .items = kNotebook3Pages},
+    {.name = "Label1", .type = &Label::Class, .parent = "Notebook3", .page = "Begin", .left = 16,
+     .top = 16, .width = 305, .height = 49, .caption = "Welcome to the %s Setup Wizard",
+     .font = FontDesc{.height = -19}, .wordWrap = true, .autoSize = false, .transparent = true},
+    {.name = "Label2", .type = &Label::Class, .parent = "Notebook3", .page = "Begin", .left = 16,
+     .top = 80, .caption = "This will install %s on your computer."},
+    {.name = "Label11", .type = &Label::Class, .parent = "Notebook3", .page = "End", .left = 16,
+     .top = 280, .caption = "Click Finish to exit Setup."},
+    {.name = "Panel2", .type = &Panel::Class, .parent = "Notebook1", .page = "Process", .width = 494,
+     .height = 57, .align = Align::Top, .bevelInner = PanelBevel::Raised,
+     .bevelOuter = PanelBevel::Lowered},
+    {.name = "Image2", .type = &Image::Class, .parent = "Panel2", .left = 437, .top = 2, .width = 55,
+     .height = 53, .align = Align::Right, .center = true},
+    {.name = "LabelTitle", .type = &Label::Class, .parent = "Panel2", .left = 16, .top = 16,
+     .font = FontDesc{.bold = true}},
+    {.name = "Notebook2", .type = &Notebook::Class, .parent = "Notebook1", .page = "Process",
+     .top = 57, .width = 494, .height = 258, .align = Align::Client,
+     .items = kNotebook2Pages},
+};
+// clang-format on
+
 FormDesc WizardLikeForm() {
-    // clang-format off
     return {.name = "FormMain",
             .caption = "Setup",
             .clientWidth = 494,
             .clientHeight = 366,
             .position = FormPosition::ScreenCenter,
-            .components = {
-                {.name = "Bevel1", .type = &Bevel::Class, .left = 0, .top = 315, .width = 494, .height = 51,
-                 .align = Align::Bottom, .shape = BevelShape::TopLine},
-                {.name = "Notebook1", .type = &Notebook::Class, .width = 494, .height = 315, .align = Align::Client,
-                 .items = {"Welcome", "Process"}},
-                {.name = "Image1", .type = &Image::Class, .parent = "Notebook1", .page = "Welcome", .width = 164,
-                 .height = 315, .align = Align::Left},
-                {.name = "Notebook3", .type = &Notebook::Class, .parent = "Notebook1", .page = "Welcome", .left = 164,
-                 .width = 330, .height = 315, .align = Align::Client, .items = {"Begin", "End"}},
-                {.name = "Label1", .type = &Label::Class, .parent = "Notebook3", .page = "Begin", .left = 16,
-                 .top = 16, .width = 305, .height = 49, .caption = "Welcome to the %s Setup Wizard",
-                 .font = FontDesc{.height = -19}, .wordWrap = true, .autoSize = false, .transparent = true},
-                {.name = "Label2", .type = &Label::Class, .parent = "Notebook3", .page = "Begin", .left = 16,
-                 .top = 80, .caption = "This will install %s on your computer."},
-                {.name = "Label11", .type = &Label::Class, .parent = "Notebook3", .page = "End", .left = 16,
-                 .top = 280, .caption = "Click Finish to exit Setup."},
-                {.name = "Panel2", .type = &Panel::Class, .parent = "Notebook1", .page = "Process", .width = 494,
-                 .height = 57, .align = Align::Top, .bevelInner = PanelBevel::Raised,
-                 .bevelOuter = PanelBevel::Lowered},
-                {.name = "Image2", .type = &Image::Class, .parent = "Panel2", .left = 437, .top = 2, .width = 55,
-                 .height = 53, .align = Align::Right, .center = true},
-                {.name = "LabelTitle", .type = &Label::Class, .parent = "Panel2", .left = 16, .top = 16,
-                 .font = FontDesc{.bold = true}},
-                {.name = "Notebook2", .type = &Notebook::Class, .parent = "Notebook1", .page = "Process",
-                 .top = 57, .width = 494, .height = 258, .align = Align::Client,
-                 .items = {"License Agreement", "Information before", "Ready to install", "Information after"}},
-            }};
-    // clang-format on
+            .components = kWizardLikeRows};
 }
 
 RECT ScreenRectOf(HWND w) {
@@ -141,16 +147,14 @@ TEST(Notebook, SwitchesPagesByExactName) {
 
 // Paints one label on a white surface.
 void PaintLabel(const std::string& caption, PixelSurface& surface) {
-    Form form({.name = "F",
-               .clientWidth = 200,
-               .clientHeight = 60,
-               .components = {{.name = "L",
-                               .type = &Label::Class,
-                               .left = 0,
-                               .top = 0,
-                               .caption = "",
-                               .font = FontDesc{.height = -24},
-                               .transparent = true}}});
+    const ComponentDesc rows[] = {{.name = "L",
+                                   .type = &Label::Class,
+                                   .left = 0,
+                                   .top = 0,
+                                   .caption = "",
+                                   .font = FontDesc{.height = -24},
+                                   .transparent = true}};
+    Form form({.name = "F", .clientWidth = 200, .clientHeight = 60, .components = rows});
     auto& label = form.Find<Label>("L");
     label.SetCaption(caption);
     label.Paint(surface.dc());
@@ -205,20 +209,18 @@ TEST(Label, AmpersandUnderlinesTheNextCharacterAndDoubleAmpersandDrawsOne) {
 
 TEST(Label, RightJustifiedGrowsToTheLeftAndAnchorsKeepItsDistances) {
     Application app;
-    Form form({.name = "FormBK",
-               .clientWidth = 688,
-               .clientHeight = 453,
-               .components = {{.name = "LabelCopyright1",
-                               .type = &Label::Class,
-                               .left = 608,
-                               .top = 391,
-                               .width = 67,
-                               .height = 16,
-                               .anchors = Anchors::RightBottom,
-                               .caption = "LabelCopyright1",
-                               .font = FontDesc{.height = -13, .bold = true},
-                               .alignment = TextAlignment::Right,
-                               .transparent = true}}});
+    const ComponentDesc rows[] = {{.name = "LabelCopyright1",
+                                   .type = &Label::Class,
+                                   .left = 608,
+                                   .top = 391,
+                                   .width = 67,
+                                   .height = 16,
+                                   .anchors = Anchors::RightBottom,
+                                   .caption = "LabelCopyright1",
+                                   .font = FontDesc{.height = -13, .bold = true},
+                                   .alignment = TextAlignment::Right,
+                                   .transparent = true}};
+    Form form({.name = "FormBK", .clientWidth = 688, .clientHeight = 453, .components = rows});
     auto& label = form.Find<Label>("LabelCopyright1");
     const int right = label.BoundsRect().right, bottom = label.BoundsRect().bottom;
     EXPECT_EQ(right, 675);

@@ -59,21 +59,19 @@ TEST(Window, RefusedCreationRaisesNamingTheClassAndLeavesNoHandle) {
 TEST(Window, FormThatCannotBeMadeRaisesNamingTheRefusedClass) {
     Application app;
     // Each later component lies inside an earlier one, so a late refusal leaves children to take apart.
-    const FormDesc desc{
-        .name = "FormRefused",
-        .clientWidth = 200,
-        .clientHeight = 100,
-        .components = {
-            {.name = "Panel1", .type = &Panel::Class, .width = 150, .height = 80},
-            {.name = "Label1", .type = &Label::Class, .parent = "Panel1", .caption = "Label1"},
-            {.name = "Notebook1",
-             .type = &Notebook::Class,
-             .parent = "Panel1",
-             .top = 20,
-             .width = 100,
-             .height = 50,
-             .items = {"One", "Two"}},
-        }};
+    const char* const pages[] = {"One", "Two"};
+    const ComponentDesc rows[] = {
+        {.name = "Panel1", .type = &Panel::Class, .width = 150, .height = 80},
+        {.name = "Label1", .type = &Label::Class, .parent = "Panel1", .caption = "Label1"},
+        {.name = "Notebook1",
+         .type = &Notebook::Class,
+         .parent = "Panel1",
+         .top = 20,
+         .width = 100,
+         .height = 50,
+         .items = pages},
+    };
+    const FormDesc desc{.name = "FormRefused", .clientWidth = 200, .clientHeight = 100, .components = rows};
     for (const char* refused : {"TForm", "TPanel", "TNotebook", "TPage"}) {
         SCOPED_TRACE(refused);
         {
