@@ -10,7 +10,7 @@
 namespace ss::ui {
 
 struct FontDesc {
-    std::string_view name = "MS Sans Serif"; // a face name that outlives the description
+    std::string_view name = "MS Sans Serif"; // a view: a literal, or text that outlives every copy
     int height = -11; // negative: character height in pixels at 96 dpi, without the internal leading
     bool bold = false;
     Color color = clWindowText;
