@@ -17,7 +17,9 @@ namespace {
 // the unit tests cover the decoder's size limit.
 constexpr uint64_t kMaxPixels = 1024 * 1024;
 
-uint16_t BigEndian16(const uint8_t* p) { return uint16_t(p[0] << 8 | p[1]); }
+uint16_t BigEndian16(const uint8_t* p) {
+    return uint16_t(p[0] << 8 | p[1]);
+}
 
 // The frame size the first start-of-frame marker declares, found the way libjpeg walks the markers
 // before it: bytes before a marker are skipped, and each marker segment by its length. 0 when there is
@@ -32,8 +34,8 @@ uint64_t DeclaredPixels(const uint8_t* data, size_t size) {
         const uint8_t marker = data[at++];
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) continue;
         if (marker == 0xD9 || marker == 0xDA) return 0;
-        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                           marker != 0xCC;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
             if (size - at < 7) return 0;
             return uint64_t{BigEndian16(data + at + 3)} * BigEndian16(data + at + 5);
