@@ -12,10 +12,11 @@
 namespace {
 
 // A few bytes can declare a picture of the decoder's full 256 MiB, which takes seconds under the
-// sanitizers and runs the same row loops as a small one. Once the corpus holds such inputs they take
-// most of the run, so pictures above a megapixel are left out, as libjpeg-turbo's own fuzzing does;
-// the unit tests cover the decoder's size limit.
-constexpr uint64_t kMaxPixels = 1024 * 1024;
+// sanitizers and runs the same code as a small one, only for longer: the decoder's paths depend on the
+// sampling, the scans and where the edges cut the blocks, not on the size. Once the corpus holds large
+// inputs, their mutations take most of the run (a megapixel limit still left 3 ms an execution), so
+// pictures above 256 x 256 pixels are left out; the unit tests cover the decoder's size limit.
+constexpr uint64_t kMaxPixels = 256 * 256;
 
 uint16_t BigEndian16(const uint8_t* p) {
     return uint16_t(p[0] << 8 | p[1]);
