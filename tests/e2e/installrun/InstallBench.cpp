@@ -18,6 +18,7 @@
 #include "install/package/PackageReaders.h"
 #include "install/run/TimerResolution.h"
 #include "platform/core/Stream.h"
+#include "platform/system/Handles.h"
 #include "tests/support/Median.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SetupProgram.h"
@@ -40,6 +41,38 @@ double MeasuredPauseMs(bool fineTimer) {
     for (int i = 0; i < kPauses; ++i) Sleep(1);
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
            kPauses;
+}
+
+// The floor under the run: the mean turn of a bare copy loop that does what every chunk of the run must,
+// a 16 KiB read and write, the pause and one question to the message queue, from a thread that has a
+// window as the wizard's thread has. Under Wine the question is a round trip to the server.
+double MeasuredLoopTurnMs() {
+    const test::ScratchFolder folder("loop");
+    constexpr int kTurns = 500;
+    std::vector<uint8_t> chunk(kPackageCopyChunk, 0x5A);
+    {
+        FileStream source(folder / "source.bin", FileMode::CreateExclusive);
+        for (int i = 0; i < kTurns; ++i) source.WriteBuffer(chunk.data(), kPackageCopyChunk);
+    }
+    struct WindowDestroyer {
+        void operator()(HWND window) const noexcept { DestroyWindow(window); }
+    };
+    const HandleOwner<HWND, WindowDestroyer> window(
+        CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    FileStream source(folder / "source.bin", FileMode::OpenReadDenyWrite);
+    FileStream target(folder / "target.bin", FileMode::CreateExclusive);
+    const TimerResolution timer;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kTurns; ++i) {
+        source.ReadBuffer(chunk.data(), kPackageCopyChunk);
+        target.WriteBuffer(chunk.data(), kPackageCopyChunk);
+        Sleep(1);
+        GetQueueStatus(QS_ALLINPUT | QS_ALLPOSTMESSAGE);
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+           kTurns;
 }
 
 // A data file written in 1 MiB pieces, so that not even the benchmark holds a whole file.
@@ -93,23 +126,29 @@ int main() {
         std::printf("64 MiB in %d files through the wizard (%lld chunks of 16 KiB, a pause after every chunk "
                     "and every file), %d runs:\n",
                     kFiles, static_cast<long long>(chunks), kRuns);
-        std::vector<double> ratios;
+        std::vector<double> ratios, loopRatios;
         double peakMiB = 0;
         for (int i = 1; i <= kRuns; ++i) {
             const double pause = MeasuredPauseMs(true);
+            const double loopRatio = pause / MeasuredLoopTurnMs();
             const e2e::MeasuredInstall run = InstallPackage(kBenchSize);
             const double floorSeconds = static_cast<double>(chunks + kFiles) * pause / 1000;
             const double throughput = static_cast<double>(kBenchSize) / kMiB / run.seconds;
             ratios.push_back(floorSeconds / run.seconds);
+            loopRatios.push_back(loopRatio);
             peakMiB = std::max(peakMiB, run.peakMiB);
             std::printf("  run %d: %.2f s, %.1f MiB/s; ceiling of the pauses %lld x %.3f ms = %.2f s; "
-                        "throughput / ceiling %.2f\n",
+                        "throughput / ceiling %.2f (a bare loop: %.2f)\n",
                         i, run.seconds, throughput, static_cast<long long>(chunks + kFiles), pause,
-                        floorSeconds, ratios.back());
+                        floorSeconds, ratios.back(), loopRatio);
         }
-        std::printf("  throughput / ceiling: %.2f, the median of %d runs (%.2f to %.2f)\n\n",
+        std::printf("  throughput / ceiling: %.2f, the median of %d runs (%.2f to %.2f)\n",
                     test::Median(ratios), kRuns, *std::min_element(ratios.begin(), ratios.end()),
                     *std::max_element(ratios.begin(), ratios.end()));
+        std::printf("  a bare loop of read, write, pause and queue question against its pauses: %.2f, the "
+                    "median (%.2f to %.2f)\n\n",
+                    test::Median(loopRatios), *std::min_element(loopRatios.begin(), loopRatios.end()),
+                    *std::max_element(loopRatios.begin(), loopRatios.end()));
 
         std::printf("Peak memory of Install.exe (peak working set):\n");
         std::printf("  64 MiB package: %.1f MiB (the highest of the runs)\n", peakMiB);
