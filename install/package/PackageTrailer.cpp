@@ -36,8 +36,11 @@ int64_t EndBeforePadding(Stream& stream, int64_t tableOffset) {
 } // namespace
 
 std::optional<PackageLocation> FindPackageTrailer(Stream& stream, int64_t end) {
-    if (ReadInt32At(stream, end - 4) != kPackageMagic) return std::nullopt;
-    return PackageLocation{ReadInt32At(stream, end - kPackageTrailerSize), end};
+    const int32_t magic = ReadInt32At(stream, end - 4);
+    if (magic != kPackageMagic && magic != kUtf8PackageMagic) return std::nullopt;
+    const PackageEncoding encoding =
+        magic == kUtf8PackageMagic ? PackageEncoding::Utf8 : PackageEncoding::SystemAnsi;
+    return PackageLocation{ReadInt32At(stream, end - kPackageTrailerSize), end, encoding};
 }
 
 std::optional<PackageLocation> LocatePackage(Stream& stream) {

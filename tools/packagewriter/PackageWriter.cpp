@@ -146,9 +146,9 @@ void WritePackageHeader(Stream& out, const TInstallData& header, const StoredWor
     if (used != words.size()) throw Exception("A stored word names no header field");
 }
 
-void WritePackageTrailer(Stream& out, int32_t packageOffset) {
+void WritePackageTrailer(Stream& out, int32_t packageOffset, PackageEncoding encoding) {
     WritePackageInt(out, packageOffset);
-    WritePackageInt(out, kPackageMagic);
+    WritePackageInt(out, PackageMagic(encoding));
 }
 
 void WritePackage(Stream& out, const PackageDescription& description) {
@@ -173,7 +173,7 @@ void WritePackage(Stream& out, const PackageDescription& description) {
         file.content.WriteRecord(out);
     }
     WritePackageInt(out, kPackageEndMarker);
-    WritePackageTrailer(out, packageOffset);
+    WritePackageTrailer(out, packageOffset, description.encoding);
     CheckedSize(out.Position());
 }
 

@@ -10,6 +10,7 @@
 
 #include "install/package/InstallData.h"
 #include "install/package/PackageDocuments.h"
+#include "install/package/PackageTrailer.h"
 
 namespace ss {
 
@@ -46,6 +47,9 @@ struct PackageDescription {
     std::map<Document, PackageContent> documents; // exactly the documents the header announces
     std::vector<InstallFile> files;               // written in this order; none makes a damaged package
     StoredWords storedWords = {};                 // empty for packages this writer makes
+    // What the texts and names above are in; written as the package magic. The writer stores the bytes
+    // as they stand.
+    PackageEncoding encoding = PackageEncoding::SystemAnsi;
 };
 
 // Pieces of the layout, written at the stream's position.
@@ -55,7 +59,8 @@ void WritePackageString(Stream& out, std::string_view text);
 // when a stored word disagrees with the header: a switch's low byte, a text that is not empty, a length
 // that is not negative, a field that is neither.
 void WritePackageHeader(Stream& out, const TInstallData& header, const StoredWords& words = {});
-void WritePackageTrailer(Stream& out, int32_t packageOffset);
+void WritePackageTrailer(Stream& out, int32_t packageOffset,
+                         PackageEncoding encoding = PackageEncoding::SystemAnsi);
 
 // Writes the whole package at the stream's position, which becomes `PackageOffset`. Raises ss::Exception
 // when a document the header announces has no content or a content is given for one it does not announce,
