@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "install/package/PackageDocuments.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/ui/Application.h"
 #include "resources/FormBK.h"
 
@@ -38,7 +38,7 @@ void TFormBK::AttachWizard(ui::Form& wizard, theme::ThemeEngine& engine) {
 }
 
 void TFormBK::FormCreate() {
-    TeThemeForm1.SetCaption(ui::ToWide("Setup - " + InstallData.Title));
+    TeThemeForm1.SetCaption(ToWide("Setup - " + InstallData.Title));
 }
 
 void TFormBK::FormShow() {

@@ -18,6 +18,9 @@ target_include_directories(ss_version INTERFACE ${CMAKE_BINARY_DIR}/generated/ve
 if(WIN32)
   set(SS_WINDOWS ON)
   add_compile_definitions(NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 STRICT)
+  # Every call that names a file or shows a text takes UTF-16: names and texts in any alphabet, whatever
+  # the system's ANSI code page. A call written without its W or A suffix is the wide one.
+  add_compile_definitions(UNICODE _UNICODE)
   add_compile_options(-Wall -Wextra -ffunction-sections -fdata-sections)
   # Every object carries the compiler's intermediate code beside its machine code: the setup program is
   # optimised as a whole when it is linked (ss_small_executable), everything else links the machine code.

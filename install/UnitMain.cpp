@@ -7,7 +7,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/core/Stream.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/ui/Application.h"
 #include "resources/FormMain.h"
 
@@ -83,7 +83,7 @@ bool AskStartQuestion(const TInstallData& data) {
     theme::ThemeMessage message(WizardComponent("TeThemeMessage1"), FormMainDesc().font);
     message.SetEngine(&engine);
     const std::string question = "This will install " + data.Title + ". Do you wish to continue?";
-    return message.MessageDlg(ui::ToWide(question), theme::MsgDlgType::Information,
+    return message.MessageDlg(ToWide(question), theme::MsgDlgType::Information,
                               theme::mbYes | theme::mbNo, 0) == ui::mrYes;
 }
 
@@ -115,7 +115,7 @@ TFormMain::~TFormMain() = default;
 void TFormMain::FormCreate() {
     const TInstallData& data = Setup.installData;
     ApplyPackageTheme(TeThemeEngine1, data.ThemeName);
-    TeThemeForm1.SetCaption(ui::ToWide("Setup - " + data.Title));
+    TeThemeForm1.SetCaption(ToWide("Setup - " + data.Title));
     for (ui::Label* label : {&Label1, &Label2, &Label8, &Label9, &Label10}) FormatWithTitle(*label);
 
     HasLicense = !data.LicenseFile.empty();
@@ -146,9 +146,9 @@ void TFormMain::UpdatePage() {
     Notebook1.SetActivePage(view.notebook1);
     Notebook2.SetActivePage(view.notebook2);
     Notebook3.SetActivePage(view.notebook3);
-    Button1.SetCaption(ui::ToWide(view.caption1));
-    Button2.SetCaption(ui::ToWide(view.caption2));
-    if (view.caption3) Button3.SetCaption(ui::ToWide(view.caption3));
+    Button1.SetCaption(ToWide(view.caption1));
+    Button2.SetCaption(ToWide(view.caption2));
+    if (view.caption3) Button3.SetCaption(ToWide(view.caption3));
     if (CurrentPage == kReadyPage) {
         MemoInstall.Clear();
         for (const std::string& line : InstallSummary(Setup.systemDir, Setup.installData))
@@ -205,7 +205,7 @@ void TFormMain::FinishSetup() {
 }
 
 void TFormMain::Button3Click() {
-    const int answer = TeThemeMessage1.MessageDlg(ui::ToWide(kExitQuestion), theme::MsgDlgType::Confirmation,
+    const int answer = TeThemeMessage1.MessageDlg(ToWide(kExitQuestion), theme::MsgDlgType::Confirmation,
                                                   theme::mbYes | theme::mbNo, 0);
     if (answer == ui::mrYes) Close();
 }

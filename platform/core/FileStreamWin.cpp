@@ -3,20 +3,20 @@
 #include <windows.h>
 
 #include "platform/core/Exception.h"
-#include "platform/core/FilePathEncoding.h"
 #include "platform/core/Format.h"
 #include "platform/core/Stream.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 
 namespace ss {
 
-detail::PathOpener detail::g_pathOpener = nullptr;
-
 namespace {
 
+// Paths are UTF-8; one that is not names no file.
 HANDLE OpenPath(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    if (detail::g_pathOpener) return detail::g_pathOpener(path, access, share, disposition);
-    return CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::optional<std::wstring> wide = WideFromUtf8(path);
+    if (!wide) return INVALID_HANDLE_VALUE;
+    return CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "platform/theme/OwnerDrawnButton.h"
 
 #include "platform/system/Handles.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/ui/FormDescription.h"
 #include "platform/ui/Gdi.h"
 
@@ -13,7 +13,7 @@ OwnerDrawnButton::OwnerDrawnButton(const ui::ComponentDesc& desc, ui::BuildConte
     CreateControlHandle("BUTTON", className, 0, ChildStyle() | WS_TABSTOP | BS_OWNERDRAW, "", BoundsRect(),
                         ParentHandle(), NewControlId());
     FontChanged();
-    SetCaption(ui::ToWide(desc.caption ? desc.caption : ""));
+    SetCaption(ToWide(desc.caption ? desc.caption : ""));
 }
 
 std::wstring OwnerDrawnButton::Caption() const {

@@ -2,7 +2,7 @@
 
 #include "platform/ui/Dpi.h"
 #include "platform/ui/Caption.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss::theme {
 
@@ -19,7 +19,7 @@ void ThemeCheckBox::SetChecked(bool checked) {
 }
 
 std::optional<std::wstring> ThemeCheckBox::AccessibleName() {
-    return ui::ToWide(ui::ShownCaption(ui::ToAnsi(Caption())));
+    return ToWide(ui::ShownCaption(Utf8FromWide(Caption())));
 }
 
 std::optional<LONG> ThemeCheckBox::AccessibleState() {

@@ -4,7 +4,7 @@
 
 #include "platform/system/Handles.h"
 #include "platform/theme/ThemePainter.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/ui/Dpi.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/FormBuilder.h"
@@ -18,7 +18,7 @@ ThemeForm::ThemeForm(const ui::ComponentDesc& desc, ui::BuildContext& context)
     : Component(desc.name), ThemeBinding(desc.engine), form_(context.OwnerForm()), icons_(desc.borderIcons),
       style_(desc.frameStyle), performance_(desc.performance), stayOnTop_(desc.stayOnTop) {
     form_.SetFrame(this);
-    if (desc.caption) SetCaption(ui::ToWide(desc.caption));
+    if (desc.caption) SetCaption(ToWide(desc.caption));
     Reshape();
 }
 
@@ -36,7 +36,7 @@ bool ThemeForm::Maximized() const {
 
 void ThemeForm::SetCaption(const std::wstring& caption) {
     caption_ = caption;
-    form_.SetCaption(ui::ToAnsi(caption)); // the form's own caption; WM_SETTEXT repaints the frame
+    form_.SetCaption(Utf8FromWide(caption)); // the form's own caption; WM_SETTEXT repaints the frame
 }
 
 void ThemeForm::SetStayOnTop(bool on) {

@@ -7,7 +7,7 @@
 #include "platform/theme/ThemeButton.h"
 #include "platform/theme/ThemeForm.h"
 #include "platform/theme/ThemeText.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dpi.h"
 #include "platform/ui/Form.h"
@@ -53,7 +53,7 @@ ThemeMessage::ThemeMessage(const ui::ComponentDesc& desc, const ui::FontDesc& fo
 
 int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsigned buttons,
                              int helpContext) {
-    const std::string text = ui::ToAnsi(message);
+    const std::string text = Utf8FromWide(message);
     const SIZE textSize = MeasureText(text, font_);
 
     struct Choice {

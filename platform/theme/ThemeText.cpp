@@ -3,7 +3,7 @@
 #include "platform/theme/ThemePainter.h"
 #include "platform/ui/Caption.h"
 #include "platform/ui/FormDescription.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss::theme {
 
@@ -20,7 +20,7 @@ ThemeText::ThemeText(const ui::ComponentDesc& desc, ui::BuildContext& context)
 std::optional<std::wstring> ThemeText::AccessibleName() {
     std::string text(static_cast<size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
     text.resize(static_cast<size_t>(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
-    return ui::ToWide(showAccelChar_ ? ui::ShownCaption(text) : text);
+    return ToWide(showAccelChar_ ? ui::ShownCaption(text) : text);
 }
 
 HBRUSH ThemeText::ControlColor(HDC dc) {

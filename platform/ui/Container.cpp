@@ -4,7 +4,7 @@
 
 #include "platform/system/Handles.h"
 #include "platform/ui/Gdi.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss::ui {
 

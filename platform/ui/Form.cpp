@@ -5,7 +5,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dpi.h"
 #include "platform/ui/FormBuilder.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/ui/FormFrame.h"
 
 namespace ss::ui {

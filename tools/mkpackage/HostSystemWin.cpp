@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <random>
 
-#include "platform/core/FilePathEncoding.h"
 #include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 #include "tools/mkpackage/HostSystem.h"
@@ -29,7 +28,6 @@ void RestoreConsoleCodePage() {
 std::vector<std::string> StartUp(int, char**) {
     g_consoleCodePage = GetConsoleOutputCP();
     if (g_consoleCodePage != 0 && SetConsoleOutputCP(CP_UTF8)) std::atexit(RestoreConsoleCodePage);
-    UseUtf8FilePaths();
 
     int count = 0;
     const LocalMemory<LPWSTR> argv(CommandLineToArgvW(GetCommandLineW(), &count));

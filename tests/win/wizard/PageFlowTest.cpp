@@ -196,7 +196,7 @@ TEST_F(WizardTest, PercentSignsInTheTitleAreShownAsTheyStand) {
               "Setup is now ready to begin installing " + title + " on your computer.");
     EXPECT_EQ(form.Label10.Caption(), "Setup has finished installing " + title + " on your computer. ");
     EXPECT_EQ(WindowText(form.Handle()), "Setup - " + title);
-    EXPECT_EQ(ui::ToAnsi(form.TeThemeForm1.Caption()), "Setup - " + title);
+    EXPECT_EQ(Utf8FromWide(form.TeThemeForm1.Caption()), "Setup - " + title);
 
     // The ready page's description is made afresh from its format each time the page comes.
     const std::string ready = "Setup is now ready to begin installing " + title + " on your computer.";

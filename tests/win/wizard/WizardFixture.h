@@ -15,7 +15,7 @@
 #include "globe/UnitGlobe.h"
 #include "install/Startup.h"
 #include "install/UnitMain.h"
-#include "platform/ui/WideText.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/ui/Application.h"
 #include "tests/support/DialogAnswer.h"
 #include "tests/support/ScratchFolder.h"
