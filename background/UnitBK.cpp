@@ -66,7 +66,7 @@ void TFormBK::FormShow() {
     Wizard->Show();
     // Showing this window maximised activates it after this handler; the wizard, which stays in front,
     // takes the keyboard back once that has happened.
-    PostMessageA(Handle(), kActivateWizard, 0, 0);
+    PostMessageW(Handle(), kActivateWizard, 0, 0);
 }
 
 void TFormBK::LoadBackgroundPicture() {

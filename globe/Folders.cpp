@@ -3,10 +3,11 @@
 #include <shlobj.h>
 
 #include <array>
-#include <cstring>
+#include <cwchar>
 
 #include "globe/UnitGlobe.h"
 #include "platform/core/Format.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 #include "platform/system/SystemLibrary.h"
 
@@ -14,7 +15,7 @@ namespace ss {
 
 namespace {
 
-using PathBuffer = std::array<char, MAX_PATH>;
+using PathBuffer = std::array<wchar_t, MAX_PATH>;
 
 std::string SpecialFolder(int folder) {
     ITEMIDLIST* raw = nullptr;
@@ -23,18 +24,18 @@ std::string SpecialFolder(int folder) {
         return {};
     const CoTaskMemory<ITEMIDLIST> list(raw);
     PathBuffer buffer{};
-    if (!Shell32().Function<decltype(SHGetPathFromIDListA)>("SHGetPathFromIDListA")(list.get(),
+    if (!Shell32().Function<decltype(SHGetPathFromIDListW)>("SHGetPathFromIDListW")(list.get(),
                                                                                     buffer.data()))
         return {};
-    return std::string(buffer.data(), strnlen(buffer.data(), buffer.size()));
+    return Utf8FromWide(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), buffer.size())));
 }
 
 // `length` is what the kernel call returned: 0 on failure, the size it needs when the buffer is too
 // small, else the length it wrote.
 std::string WithoutTrailingBackslash(PathBuffer& buffer, DWORD length) {
     if (length == 0 || length >= buffer.size()) return {};
-    if (buffer[length - 1] == '\\') buffer[length - 1] = '\0';
-    return std::string(buffer.data(), strnlen(buffer.data(), length));
+    if (buffer[length - 1] == L'\\') buffer[length - 1] = L'\0';
+    return Utf8FromWide(std::wstring_view(buffer.data(), wcsnlen(buffer.data(), length)));
 }
 
 } // namespace
@@ -49,13 +50,13 @@ std::string GetProgramsDir() {
 
 std::string GetTempDir() {
     PathBuffer buffer{};
-    const DWORD length = GetTempPathA(buffer.size(), buffer.data());
+    const DWORD length = GetTempPathW(buffer.size(), buffer.data());
     return WithoutTrailingBackslash(buffer, length);
 }
 
 std::string GetSystemDir() {
     PathBuffer buffer{};
-    const UINT length = GetSystemDirectoryA(buffer.data(), buffer.size());
+    const UINT length = GetSystemDirectoryW(buffer.data(), buffer.size());
     return WithoutTrailingBackslash(buffer, length);
 }
 

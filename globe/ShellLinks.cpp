@@ -7,6 +7,7 @@
 #include "platform/core/Format.h"
 #include "platform/system/Handles.h"
 #include "platform/system/LastErrorText.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss {
 
@@ -20,7 +21,7 @@ std::string OleErrorMessage(HRESULT code) {
 }
 
 struct ShellLink {
-    ComPtr<IShellLinkA> link;
+    ComPtr<IShellLinkW> link;
     ComPtr<IPersistFile> file;
 };
 
@@ -35,32 +36,26 @@ ShellLink CreateShellLink() {
     return shellLink;
 }
 
-// Everything up to and including the last backslash or colon, stepping by characters of the ANSI code
-// page so that a trail byte of a double-byte character is never taken for a backslash.
+// Everything up to and including the last backslash or colon. In UTF-8 no byte of a longer character
+// is an ASCII one, so neither is ever taken for part of another character.
 std::string DirectoryPart(const std::string& path) {
-    const char* const begin = path.c_str();
-    const char* end = begin;
-    for (const char* p = begin; *p; p = CharNextA(p))
-        if (*p == '\\' || *p == ':') end = p + 1;
-    return std::string(begin, end);
+    const size_t last = path.find_last_of("\\:");
+    return last == std::string::npos ? std::string() : path.substr(0, last + 1);
 }
 
 // Results are not examined: what the shell refuses is missing from the shortcut, and a shortcut that
 // cannot be saved is not written.
 void Save(const ShellLink& shellLink, const std::string& linkFile) {
-    const int length = MultiByteToWideChar(CP_ACP, 0, linkFile.c_str(), -1, nullptr, 0);
-    std::wstring wide(length > 0 ? length : 0, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, linkFile.c_str(), -1, wide.data(), length);
-    shellLink.file->Save(wide.c_str(), TRUE);
+    shellLink.file->Save(ToWide(linkFile).c_str(), TRUE);
 }
 
 ShellLink ProgramLink(const std::string& Target, const std::string& Arguments,
                       const std::string& Description) {
     ShellLink shellLink = CreateShellLink();
-    shellLink.link->SetPath(Target.c_str());
-    shellLink.link->SetWorkingDirectory(DirectoryPart(Target).c_str());
-    shellLink.link->SetArguments(Arguments.c_str());
-    shellLink.link->SetDescription(Description.c_str());
+    shellLink.link->SetPath(ToWide(Target).c_str());
+    shellLink.link->SetWorkingDirectory(ToWide(DirectoryPart(Target)).c_str());
+    shellLink.link->SetArguments(ToWide(Arguments).c_str());
+    shellLink.link->SetDescription(ToWide(Description).c_str());
     return shellLink;
 }
 
@@ -69,7 +64,7 @@ ShellLink ProgramLink(const std::string& Target, const std::string& Arguments,
 bool CreateLink(const std::string& Target, const std::string& Arguments, const std::string& LinkFile,
                 const std::string& Description, std::int32_t IconIndex) {
     const ShellLink shellLink = ProgramLink(Target, Arguments, Description);
-    shellLink.link->SetIconLocation(Target.c_str(), IconIndex);
+    shellLink.link->SetIconLocation(ToWide(Target).c_str(), IconIndex);
     Save(shellLink, LinkFile);
     return true;
 }
@@ -77,15 +72,15 @@ bool CreateLink(const std::string& Target, const std::string& Arguments, const s
 bool CreateLinkWithIcon(const std::string& Target, const std::string& Arguments, const std::string& LinkFile,
                         const std::string& Description, const std::string& IconFile) {
     const ShellLink shellLink = ProgramLink(Target, Arguments, Description);
-    shellLink.link->SetIconLocation(IconFile.c_str(), 0);
+    shellLink.link->SetIconLocation(ToWide(IconFile).c_str(), 0);
     Save(shellLink, LinkFile);
     return true;
 }
 
 bool CreateUrlLink(const std::string& Url, const std::string& LinkFile, const std::string& Description) {
     const ShellLink shellLink = CreateShellLink();
-    shellLink.link->SetPath(Url.c_str());
-    shellLink.link->SetDescription(Description.c_str());
+    shellLink.link->SetPath(ToWide(Url).c_str());
+    shellLink.link->SetDescription(ToWide(Description).c_str());
     Save(shellLink, LinkFile);
     return true;
 }

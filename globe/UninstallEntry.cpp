@@ -4,6 +4,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/system/Handles.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss {
 
@@ -17,8 +18,9 @@ bool NamesOneEntry(const std::string& title) {
 }
 
 void WriteString(HKEY key, const char* name, const std::string& data) {
-    if (RegSetValueExA(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                       static_cast<DWORD>(data.size() + 1)) != ERROR_SUCCESS)
+    const std::wstring value = ToWide(data);
+    if (RegSetValueExW(key, ToWide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                       static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t))) != ERROR_SUCCESS)
         throw Exception(FormatStr("Failed to set data for '%s'", {name}));
 }
 
@@ -28,8 +30,8 @@ void RegisterUninstall(const std::string& Title, const std::string& SystemDir) {
     if (!NamesOneEntry(Title)) return;
     const std::string path = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\" + Title;
     HKEY opened = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
-                        nullptr, &opened, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(HKEY_LOCAL_MACHINE, ToWide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_ALL_ACCESS, nullptr, &opened, nullptr) != ERROR_SUCCESS)
         return; // no rights to the machine's list: the setup goes on without an entry
     const UniqueKey key(opened);
     const std::string program = ScreensaverPath(SystemDir, Title);

@@ -8,7 +8,7 @@
 //
 // step                     what fails                              what happens       message
 // the DLL search order     a system without the call               its own order      -
-// the program's own path   longer than the path buffer             exit 1             Cannot open file %s
+// the program's own path   longer than Windows' longest path          exit 1             Cannot open file %s
 // opening that file        it cannot be opened                     exit 1             Cannot open file %s
 // the trailer              the file is shorter than 4 bytes        exit 1             Stream read error
 //                          the last 4 bytes are not the magic      exit 0, silently   -
@@ -33,50 +33,59 @@
 
 #include <windows.h>
 
-#include <array>
-#include <cstring>
+#include <algorithm>
 
 #include "globe/UnitGlobe.h"
+#include "install/PackageText.h"
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss {
 
 std::string RunningExecutablePath() {
-    std::array<char, MAX_PATH> buffer{};
-    const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), buffer.size());
-    const std::string path(buffer.data(), strnlen(buffer.data(), buffer.size()));
-    // A cut path could name another file.
-    if (length == 0 || length >= buffer.size()) throw EFOpenError(FormatStr("Cannot open file %s", {path}));
+    // Windows' longest path; a cut path could name another file.
+    constexpr DWORD kLongestPath = 32768;
+    std::wstring buffer(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()))) >=
+               buffer.size() &&
+           buffer.size() < kLongestPath)
+        buffer.resize(std::min<size_t>(buffer.size() * 2, kLongestPath));
+    buffer.resize(std::min<size_t>(length, buffer.size()));
+    const std::string path = Utf8FromWide(buffer);
+    if (length == 0 || length >= kLongestPath) throw EFOpenError(FormatStr("Cannot open file %s", {path}));
     return path;
 }
 
 std::optional<SetupContext> StartUp(const std::string& path) {
-    std::unique_ptr<FileStream> packageStream = OpenPackage(path);
-    if (!packageStream) return std::nullopt;
-    SetupContext setup = LoadSetup(std::move(packageStream));
+    std::optional<OpenedPackage> package = OpenPackage(path);
+    if (!package) return std::nullopt;
+    SetupContext setup = LoadSetup(std::move(*package));
     WriteDocuments(setup);
     return setup;
 }
 
-std::unique_ptr<FileStream> OpenPackage(const std::string& path) {
+std::optional<OpenedPackage> OpenPackage(const std::string& path) {
     auto stream = std::make_unique<FileStream>(path, FileMode::OpenReadShareAll);
     const std::optional<PackageLocation> location = LocatePackage(*stream);
-    if (!location) return nullptr;
+    if (!location) return std::nullopt;
     ValidatePackage(*stream, *location);
     stream->SetPosition(location->offset);
-    return stream;
+    return OpenedPackage{std::move(stream), location->encoding};
 }
 
-SetupContext LoadSetup(std::unique_ptr<FileStream> packageStream) {
+SetupContext LoadSetup(OpenedPackage package) {
     SetupContext setup;
     setup.tempDir = GetTempDir();
     setup.systemDir = GetSystemDir();
-    setup.installData = ReadInstallData(*packageStream);
-    setup.packageStream = std::move(packageStream);
+    setup.encoding = package.encoding;
+    setup.installData = ReadInstallData(*package.stream);
+    DecodeInstallData(setup.installData, setup.encoding);
+    setup.packageStream = std::move(package.stream);
     return setup;
 }
 

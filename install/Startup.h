@@ -10,6 +10,7 @@
 
 #include "install/package/InstallData.h"
 #include "install/package/PackageDocuments.h"
+#include "install/package/PackageTrailer.h"
 #include "platform/core/SmallMap.h"
 #include "platform/core/Stream.h"
 #include "platform/system/PrivateFolder.h"
@@ -22,7 +23,9 @@ struct SetupContext {
     // The program's own executable, open for the whole run. After WriteDocuments it stands at the first
     // install file record, where the installation run continues.
     std::unique_ptr<FileStream> packageStream;
-    // The package header; only read once start-up has filled it.
+    // What the package's texts and names are in.
+    PackageEncoding encoding = PackageEncoding::SystemAnsi;
+    // The package header, its texts in UTF-8; only read once start-up has filled it.
     TInstallData installData;
     // The Windows temporary and system folders, without a trailing backslash; empty when the system
     // cannot name them.
@@ -42,15 +45,20 @@ std::string RunningExecutablePath();
 // carries no package; raises what those raise.
 std::optional<SetupContext> StartUp(const std::string& path);
 
-// Opens `path` (read; others may read and write) and looks for the package trailer. Null when the file
+struct OpenedPackage {
+    std::unique_ptr<FileStream> stream; // standing at the header
+    PackageEncoding encoding;
+};
+
+// Opens `path` (read; others may read and write) and looks for the package trailer. Nothing when the file
 // carries no package magic. Otherwise validates the whole package before anything is written and returns
 // the stream standing at the header. Raises "Cannot open file %s", "Stream read error" and
 // EPackageDamaged.
-std::unique_ptr<FileStream> OpenPackage(const std::string& path);
+std::optional<OpenedPackage> OpenPackage(const std::string& path);
 
-// Looks up the temporary folder, then the system folder, then reads the header from `packageStream`,
-// which stands at it.
-SetupContext LoadSetup(std::unique_ptr<FileStream> packageStream);
+// Looks up the temporary folder, then the system folder, then reads the header from the package's
+// stream, which stands at it, and converts its texts to UTF-8.
+SetupContext LoadSetup(OpenedPackage package);
 
 // The document folder + "\" + the document's name.
 std::string DocumentPath(const SetupContext& setup, Document document);

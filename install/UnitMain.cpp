@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "globe/UnitGlobe.h"
+#include "install/PackageText.h"
 #include "install/run/InstallRun.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
@@ -69,7 +70,8 @@ void ReadWizardDocuments(SetupContext& setup) {
     for (Document document : {Document::License, Document::Before, Document::After}) {
         if (DocumentFileName(setup.installData, document).empty()) continue;
         try {
-            setup.documentTexts.Set(document, ReadWholeFile(DocumentPath(setup, document)));
+            setup.documentTexts.Set(
+                document, DocumentTextToUtf8(ReadWholeFile(DocumentPath(setup, document)), setup.encoding));
         } catch (...) {
             ui::Application::HandleException();
         }
@@ -83,8 +85,8 @@ bool AskStartQuestion(const TInstallData& data) {
     theme::ThemeMessage message(WizardComponent("TeThemeMessage1"), FormMainDesc().font);
     message.SetEngine(&engine);
     const std::string question = "This will install " + data.Title + ". Do you wish to continue?";
-    return message.MessageDlg(ToWide(question), theme::MsgDlgType::Information,
-                              theme::mbYes | theme::mbNo, 0) == ui::mrYes;
+    return message.MessageDlg(ToWide(question), theme::MsgDlgType::Information, theme::mbYes | theme::mbNo,
+                              0) == ui::mrYes;
 }
 
 TFormMain::TFormMain(SetupContext& setup)
@@ -191,7 +193,8 @@ void TFormMain::Install() {
                                 .systemDir = Setup.systemDir,
                                 .documentDir = Setup.documentFolder.Path(),
                                 .hasBefore = HasBefore,
-                                .hasAfter = HasAfter};
+                                .hasAfter = HasAfter,
+                                .encoding = Setup.encoding};
     WizardRunView view(*this);
     RunInstallation(input, view);
 }

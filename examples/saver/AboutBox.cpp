@@ -1,6 +1,7 @@
 #include "examples/saver/AboutBox.h"
 
 #include "examples/saver/SaverResources.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 
 namespace saver {
@@ -13,22 +14,23 @@ struct AboutState {
 
 // The title line in a larger, bold form of the dialog's own font.
 ss::UniqueFont TitleFont(HWND dialog) {
-    LOGFONTA font{};
-    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof(font), &font);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof(font), &font);
     font.lfHeight = font.lfHeight * 3 / 2;
     font.lfWeight = FW_BOLD;
-    return ss::UniqueFont(CreateFontIndirectA(&font));
+    return ss::UniqueFont(CreateFontIndirectW(&font));
 }
 
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     switch (message) {
     case WM_INITDIALOG: {
         auto* state = reinterpret_cast<AboutState*>(lParam);
-        SetWindowTextA(dialog, state->title.c_str());
-        SetDlgItemTextA(dialog, IDC_ABOUT_TITLE, state->title.c_str());
+        const std::wstring title = ss::ToWide(state->title);
+        SetWindowTextW(dialog, title.c_str());
+        SetDlgItemTextW(dialog, IDC_ABOUT_TITLE, title.c_str());
         state->titleFont = TitleFont(dialog);
         if (state->titleFont)
-            SendDlgItemMessageA(dialog, IDC_ABOUT_TITLE, WM_SETFONT,
+            SendDlgItemMessageW(dialog, IDC_ABOUT_TITLE, WM_SETFONT,
                                 reinterpret_cast<WPARAM>(state->titleFont.get()), FALSE);
         return TRUE;
     }
@@ -46,7 +48,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
 
 void ShowAboutBox(HINSTANCE instance, HWND owner, const std::string& title) {
     AboutState state{title, nullptr};
-    DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_ABOUT), owner, AboutProc,
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_ABOUT), owner, AboutProc,
                     reinterpret_cast<LPARAM>(&state));
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/core/Utf8Wide.h"
+
 namespace saver {
 namespace {
 
@@ -41,8 +43,9 @@ bool HasPlainParts(std::string_view path) {
 }
 
 bool SameTextIgnoringCase(std::string_view a, std::string_view b) {
-    return CompareStringA(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
-                          static_cast<int>(b.size())) == CSTR_EQUAL;
+    const std::wstring wideA = ss::ToWide(a), wideB = ss::ToWide(b);
+    return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, wideA.data(), static_cast<int>(wideA.size()),
+                          wideB.data(), static_cast<int>(wideB.size())) == CSTR_EQUAL;
 }
 
 bool IsBelow(std::string_view path, std::string_view folder) {
@@ -61,7 +64,7 @@ RemovalPolicy::RemovalPolicy(const std::vector<std::string>& allowedFolders) {
 }
 
 bool RemovalPolicy::Allows(const std::string& path) const {
-    if (path.size() >= MAX_PATH || !HasPlainParts(path)) return false;
+    if (ss::ToWide(path).size() >= MAX_PATH || !HasPlainParts(path)) return false;
     return std::any_of(folders_.begin(), folders_.end(),
                        [&path](const std::string& folder) { return IsBelow(path, folder); });
 }

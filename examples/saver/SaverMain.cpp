@@ -10,25 +10,28 @@
 #include "examples/saver/SaverResources.h"
 #include "examples/saver/SaverWindow.h"
 #include "examples/saver/UninstallCommand.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace {
 
+// Every text and path in UTF-8.
 std::string ModulePath() {
-    char path[MAX_PATH] = "";
-    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
-    return length > 0 && length < MAX_PATH ? std::string(path, length) : std::string();
+    wchar_t path[MAX_PATH] = L"";
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return length > 0 && length < MAX_PATH ? ss::Utf8FromWide(std::wstring_view(path, length))
+                                           : std::string();
 }
 
 std::string LoadTitle(HINSTANCE instance) {
-    char title[256] = "";
-    return LoadStringA(instance, IDS_DESCRIPTION, title, sizeof(title)) > 0 ? title : SAVER_TITLE;
+    wchar_t title[256] = L"";
+    return LoadStringW(instance, IDS_DESCRIPTION, title, 256) > 0 ? ss::Utf8FromWide(title) : SAVER_TITLE;
 }
 
 int RunMessageLoop() {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return 0;
 }
@@ -67,13 +70,14 @@ int Run(HINSTANCE instance, const saver::SaverCommand& command, const std::strin
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     const std::string modulePath = ModulePath();
     const saver::SaverCommand command =
-        saver::ParseSaverArguments(saver::ArgumentsOf(GetCommandLineA(), modulePath));
+        saver::ParseSaverArguments(saver::ArgumentsOf(ss::Utf8FromWide(GetCommandLineW()), modulePath));
     try {
         return Run(instance, command, modulePath);
     } catch (const std::exception& error) {
         // The preview runs inside another program's window: it fails without a word.
         if (command.mode != saver::SaverMode::Preview)
-            MessageBoxA(nullptr, error.what(), SAVER_TITLE, MB_OK | MB_ICONERROR);
+            MessageBoxW(nullptr, ss::ToWide(error.what()).c_str(), ss::ToWide(SAVER_TITLE).c_str(),
+                        MB_OK | MB_ICONERROR);
         return 1;
     }
 }

@@ -1,4 +1,5 @@
 #include "examples/saver/SaverScene.h"
+#include "platform/core/Utf8Wide.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,14 +72,15 @@ void SaverScene::PaintGradient(HDC dc, int width, int height, double seconds) co
 void SaverScene::PaintTitle(HDC dc, int width, int height, double seconds) {
     const int fontHeight = std::max(8, height / 9);
     if (!font_ || fontHeight != fontHeight_) {
-        font_.reset(CreateFontA(-fontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+        font_.reset(CreateFontW(-fontHeight, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                                 OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                                VARIABLE_PITCH | FF_SWISS, "Arial"));
+                                VARIABLE_PITCH | FF_SWISS, L"Arial"));
         fontHeight_ = fontHeight;
     }
     ss::Selection font(dc, font_.get());
     SIZE text{};
-    GetTextExtentPoint32A(dc, title_.c_str(), static_cast<int>(title_.size()), &text);
+    const std::wstring title = ss::ToWide(title_);
+    GetTextExtentPoint32W(dc, title.c_str(), static_cast<int>(title.size()), &text);
     const double across = 0.5 + 0.5 * std::sin(seconds * 2 * kPi / 97.0);
     const double down = 0.5 + 0.5 * std::sin(seconds * 2 * kPi / 71.0 + 1.0);
     const int x = static_cast<int>(std::max(0L, width - text.cx) * across);
@@ -87,9 +89,9 @@ void SaverScene::PaintTitle(HDC dc, int width, int height, double seconds) {
 
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(16, 8, 32));
-    TextOutA(dc, x + shadow, y + shadow, title_.c_str(), static_cast<int>(title_.size()));
+    TextOutW(dc, x + shadow, y + shadow, title.c_str(), static_cast<int>(title.size()));
     SetTextColor(dc, RGB(255, 255, 255));
-    TextOutA(dc, x, y, title_.c_str(), static_cast<int>(title_.size()));
+    TextOutW(dc, x, y, title.c_str(), static_cast<int>(title.size()));
 }
 
 } // namespace saver

@@ -3,22 +3,27 @@
 #include <cstdlib>
 
 #include "platform/core/Exception.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace saver {
 namespace {
 
 constexpr UINT_PTR kFrameTimer = 1;
 constexpr UINT kFrameMilliseconds = 33;
+const std::wstring& WideClassName() {
+    static const std::wstring name = ss::ToWide(SaverWindow::kClassName);
+    return name;
+}
 
 ATOM RegisterSaverClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXA windowClass{};
+    WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_HREDRAW | CS_VREDRAW;
     windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = instance;
-    windowClass.lpszClassName = SaverWindow::kClassName;
+    windowClass.lpszClassName = WideClassName().c_str();
     // No cursor of its own: the full-screen window hides it, the preview takes its parent's.
-    return RegisterClassExA(&windowClass);
+    return RegisterClassExW(&windowClass);
 }
 
 } // namespace
@@ -43,8 +48,8 @@ SaverWindow::SaverWindow(HINSTANCE instance, std::string title, HWND parent, boo
     }
     const DWORD style = fullScreen_ ? WS_POPUP | WS_VISIBLE : WS_CHILD | WS_VISIBLE | WS_DISABLED;
     const DWORD exStyle = fullScreen_ ? WS_EX_TOPMOST | WS_EX_TOOLWINDOW : 0;
-    CreateWindowExA(exStyle, kClassName, title.c_str(), style, area.left, area.top, area.right - area.left,
-                    area.bottom - area.top, parent_, nullptr, instance, this);
+    CreateWindowExW(exStyle, WideClassName().c_str(), ss::ToWide(title).c_str(), style, area.left, area.top,
+                    area.right - area.left, area.bottom - area.top, parent_, nullptr, instance, this);
     if (!window_) throw ss::Exception("Cannot create the screensaver window");
     if (fullScreen_) SetForegroundWindow(window_);
 }
@@ -57,14 +62,14 @@ LRESULT CALLBACK SaverWindow::WindowProc(HWND window, UINT message, WPARAM wPara
     if (message == WM_NCCREATE) {
         auto* self = static_cast<SaverWindow*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
         self->window_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    auto* self = reinterpret_cast<SaverWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (!self) return DefWindowProcA(window, message, wParam, lParam);
+    auto* self = reinterpret_cast<SaverWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        SetWindowLongPtrA(window, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->window_ = nullptr;
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
     try {
         return self->HandleMessage(message, wParam, lParam);
@@ -103,7 +108,7 @@ LRESULT SaverWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         }
     }
-    return DefWindowProcA(window_, message, wParam, lParam);
+    return DefWindowProcW(window_, message, wParam, lParam);
 }
 
 LRESULT SaverWindow::OnCreate() {

@@ -5,13 +5,14 @@
 
 #include "examples/saver/Uninstaller.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace saver {
 namespace {
 
 std::string SpecialFolder(int folder) {
-    char path[MAX_PATH] = "";
-    return SHGetSpecialFolderPathA(nullptr, path, folder, FALSE) ? path : "";
+    wchar_t path[MAX_PATH] = L"";
+    return SHGetSpecialFolderPathW(nullptr, path, folder, FALSE) ? ss::Utf8FromWide(path) : "";
 }
 
 void AppendSection(std::string& text, const char* heading, const std::vector<std::string>& paths) {
@@ -47,19 +48,19 @@ int RunUninstallCommand(const std::string& modulePath, bool quiet) {
         log = LoadUninstallLog(installation.logPath);
     } catch (const ss::Exception& error) {
         if (!quiet)
-            MessageBoxA(nullptr, (error.Message() + "\r\n\r\nNothing was removed.").c_str(), title.c_str(),
-                        MB_OK | MB_ICONERROR);
+            MessageBoxW(nullptr, ss::ToWide(error.Message() + "\r\n\r\nNothing was removed.").c_str(),
+                        ss::ToWide(title).c_str(), MB_OK | MB_ICONERROR);
         return 1;
     }
-    if (!quiet && MessageBoxA(nullptr, ("Remove " + title + " and all of its components?").c_str(),
-                              title.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+    if (!quiet && MessageBoxW(nullptr, ss::ToWide("Remove " + title + " and all of its components?").c_str(),
+                              ss::ToWide(title).c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
         return 0;
 
     const RemovalPolicy policy(
         {folder, SpecialFolder(CSIDL_PROGRAMS), SpecialFolder(CSIDL_DESKTOPDIRECTORY)});
     const UninstallReport report = Uninstall(installation, log, policy);
     if (!quiet)
-        MessageBoxA(nullptr, DescribeUninstall(title, report).c_str(), title.c_str(),
+        MessageBoxW(nullptr, ss::ToWide(DescribeUninstall(title, report)).c_str(), ss::ToWide(title).c_str(),
                     MB_OK | (report.Complete() ? MB_ICONINFORMATION : MB_ICONWARNING));
     return 0;
 }

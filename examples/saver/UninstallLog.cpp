@@ -3,6 +3,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/core/Stream.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace saver {
 namespace {
@@ -33,13 +34,19 @@ UninstallLog ParseUninstallLog(std::string_view text) {
     return log;
 }
 
+std::string UninstallLogText(const std::string& bytes) {
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    if (bytes.starts_with(kUtf8Mark)) return bytes.substr(kUtf8Mark.size());
+    return ss::Utf8FromAnsi(bytes);
+}
+
 UninstallLog LoadUninstallLog(const std::string& path) {
     ss::FileStream file(path, ss::FileMode::OpenReadShareAll);
     const int64_t size = file.Size();
     if (size > kMaxLogSize) throw ss::Exception(ss::FormatStr("The install log %s is too large.", {path}));
     std::string text(static_cast<size_t>(size), '\0');
     file.ReadBuffer(text.data(), static_cast<int32_t>(size));
-    return ParseUninstallLog(text);
+    return ParseUninstallLog(UninstallLogText(text));
 }
 
 } // namespace saver

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/core/Utf8Wide.h"
+
 namespace saver {
 namespace {
 
@@ -10,28 +12,29 @@ bool IsGone(DWORD error) {
 }
 
 void RemoveFile(const std::string& path, UninstallReport& report) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::wstring wide = ss::ToWide(path);
+    const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES && IsGone(GetLastError())) return;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
         report.failed.push_back(path);
         return;
     }
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributesA(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
-    if (DeleteFileA(path.c_str())) {
+        SetFileAttributesW(wide.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+    if (DeleteFileW(wide.c_str())) {
         report.removed.push_back(path);
         return;
     }
     if (IsGone(GetLastError())) return;
     // In use (the running saver itself, for one): Windows deletes it while it restarts.
-    if (MoveFileExA(path.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
+    if (MoveFileExW(wide.c_str(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT))
         report.scheduled.push_back(path);
     else
         report.failed.push_back(path);
 }
 
 void RemoveFolder(const std::string& path, UninstallReport& report) {
-    if (RemoveDirectoryA(path.c_str())) {
+    if (RemoveDirectoryW(ss::ToWide(path).c_str())) {
         report.removed.push_back(path);
         return;
     }
@@ -50,7 +53,7 @@ void RemoveUninstallEntry(const std::string& title, UninstallReport& report) {
         report.failed.push_back(shown);
         return;
     }
-    const LSTATUS status = RegDeleteKeyA(HKEY_LOCAL_MACHINE, key.c_str());
+    const LSTATUS status = RegDeleteKeyW(HKEY_LOCAL_MACHINE, ss::ToWide(key).c_str());
     if (status == ERROR_SUCCESS)
         report.removed.push_back(shown);
     else if (status != ERROR_FILE_NOT_FOUND)

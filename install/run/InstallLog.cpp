@@ -6,6 +6,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/LastErrorText.h"
 
 namespace ss {
@@ -22,16 +23,21 @@ namespace {
 
 } // namespace
 
-InstallLog::InstallLog(const std::string& path)
-    : path_(path), file_(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                                     FILE_ATTRIBUTE_NORMAL, nullptr)) {
+InstallLog::InstallLog(const std::string& path, PackageEncoding encoding)
+    : path_(path), encoding_(encoding),
+      file_(CreateFileW(ToWide(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                        FILE_ATTRIBUTE_NORMAL, nullptr)) {
     if (!file_) Fail("Cannot create the install log %s: %s", path);
+    if (encoding_ == PackageEncoding::Utf8) Write("\xEF\xBB\xBF");
 }
 
 InstallLog::~InstallLog() = default;
 
 void InstallLog::WriteLine(const std::string& line) {
-    const std::string text = line + "\r\n";
+    Write((encoding_ == PackageEncoding::Utf8 ? line : AnsiFromUtf8(line)) + "\r\n");
+}
+
+void InstallLog::Write(const std::string& text) {
     DWORD written = 0;
     if (!WriteFile(file_.get(), text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) {
         Fail("Cannot write the install log %s: %s", path_);

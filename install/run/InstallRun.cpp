@@ -46,6 +46,7 @@
 #include <vector>
 
 #include "globe/UnitGlobe.h"
+#include "install/PackageText.h"
 #include "install/package/InstallData.h"
 #include "install/package/PackageDocuments.h"
 #include "install/package/PackageNames.h"
@@ -86,7 +87,7 @@ public:
     Installation(const InstallRunInput& input, InstallRunView& view, InstallShell& shell)
         : package_(input.package), data_(input.data), systemDir_(input.systemDir),
           documentDir_(input.documentDir), hasBefore_(input.hasBefore), hasAfter_(input.hasAfter),
-          view_(view), shell_(shell), buffer_(kPackageCopyChunk) {}
+          encoding_(input.encoding), view_(view), shell_(shell), buffer_(kPackageCopyChunk) {}
 
     void Run();
 
@@ -111,6 +112,7 @@ private:
     const std::string& systemDir_;
     const std::string& documentDir_;
     bool hasBefore_, hasAfter_;
+    PackageEncoding encoding_;
     InstallRunView& view_;
     InstallShell& shell_;
     // One buffer for every chunk of every file: install files are never held whole.
@@ -123,7 +125,7 @@ void Installation::Run() {
     view_.ProcessMessages();
 
     RequireFolder(systemDir_, "system");
-    InstallLog log(InSystemDir("%s\\%s.log"));
+    InstallLog log(InSystemDir("%s\\%s.log"), encoding_);
     view_.SetProgressRange(static_cast<int32_t>(package_.Size() - package_.Position()));
 
     CopyInstallFiles(log);
@@ -148,7 +150,7 @@ void Installation::CopyInstallFiles(InstallLog& log) {
         // path only while it is still a plain file name.
         const std::string problem = FileNameProblem(name);
         if (!problem.empty()) throw EPackageDamaged("an install file name " + problem);
-        CopyInstallFile(log, FormatStr("%s\\%s", {systemDir_, name}), dataSize);
+        CopyInstallFile(log, FormatStr("%s\\%s", {systemDir_, PackageTextToUtf8(name, encoding_)}), dataSize);
         Pause();
         if (!NextRecordFollows()) break;
     }

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "install/package/PackageTrailer.h"
+
 namespace ss {
 
 class Stream;
@@ -28,6 +30,8 @@ struct InstallRunInput {
     const std::string& documentDir; // where start-up wrote the documents
     bool hasBefore;                 // the wizard's flags: the before / after document exists
     bool hasAfter;
+    // What the install file names are in; `data` is UTF-8 already. Also what the install log is written in.
+    PackageEncoding encoding = PackageEncoding::SystemAnsi;
 };
 
 // Runs to its end, or raises (the log cannot be written, a shortcut writer fails); the wizard then

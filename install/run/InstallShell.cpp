@@ -6,21 +6,22 @@
 
 #include "globe/UnitGlobe.h"
 #include "platform/system/SystemLibrary.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss {
 
 // Results are not examined: the run logs what it attempted, and an existing folder is fine.
 void WindowsShell::Copy(const std::string& from, const std::string& to) {
-    CopyFileA(from.c_str(), to.c_str(), FALSE);
+    CopyFileW(ToWide(from).c_str(), ToWide(to).c_str(), FALSE);
 }
 
 void WindowsShell::CreateFolder(const std::string& path) {
-    CreateDirectoryA(path.c_str(), nullptr);
+    CreateDirectoryW(ToWide(path).c_str(), nullptr);
 }
 
 void WindowsShell::OpenFolder(const std::string& path) {
-    Shell32().Function<decltype(ShellExecuteA)>("ShellExecuteA")(nullptr, "open", path.c_str(), "", "",
-                                                                 SW_SHOWNORMAL);
+    Shell32().Function<decltype(ShellExecuteW)>("ShellExecuteW")(nullptr, L"open", ToWide(path).c_str(), L"",
+                                                                 L"", SW_SHOWNORMAL);
 }
 
 void WindowsShell::CreateLink(const std::string& target, const std::string& arguments,

@@ -33,7 +33,7 @@ public:
                                const std::string& description) = 0;
 };
 
-// The real calls: CopyFileA, CreateDirectoryA, ShellExecuteA and the shell-link object.
+// The real calls: CopyFileW, CreateDirectoryW, ShellExecuteW and the shell-link object.
 class WindowsShell : public InstallShell {
 public:
     void Copy(const std::string& from, const std::string& to) override;

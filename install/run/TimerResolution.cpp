@@ -6,6 +6,7 @@
 
 #include "globe/UnitGlobe.h"
 #include "platform/system/Handles.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss {
 
@@ -29,7 +30,7 @@ TimerResolution::TimerResolution() {
     const std::string directory = GetSystemDir();
     if (directory.empty()) return;
     auto library = std::make_unique<Library>();
-    library->module.reset(LoadLibraryA((directory + "\\winmm.dll").c_str()));
+    library->module.reset(LoadLibraryW(ToWide(directory + "\\winmm.dll").c_str()));
     if (!library->module) return;
     const TimerPeriodFn begin = TimerFunction(library->module.get(), "timeBeginPeriod");
     library->end = TimerFunction(library->module.get(), "timeEndPeriod");

@@ -5,6 +5,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/graphics/BmpCodec.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss {
 
@@ -99,7 +100,7 @@ void Bitmap::LoadFromHandle(HBITMAP source, const std::string& name) {
     if (!source) throw EResNotFound(FormatStr("Resource %s not found", {name}));
     UniqueBitmap owned(source);
     BITMAP info{};
-    GetObjectA(source, sizeof(info), &info);
+    GetObjectW(source, sizeof(info), &info);
     UniqueDC from(CreateCompatibleDC(nullptr));
     if (!from) throw EOutOfResources();
     Selection selected(from.get(), source);
@@ -110,11 +111,12 @@ void Bitmap::LoadFromHandle(HBITMAP source, const std::string& name) {
 // As a device-dependent bitmap: the system expands run-length encoded resources (the wizard's pictures
 // are stored so) into one of those on every version, and LoadFromHandle copies it into our own bits.
 void Bitmap::LoadFromResourceName(HINSTANCE instance, const std::string& name) {
-    LoadFromHandle(static_cast<HBITMAP>(LoadImageA(instance, name.c_str(), IMAGE_BITMAP, 0, 0, 0)), name);
+    LoadFromHandle(static_cast<HBITMAP>(LoadImageW(instance, ToWide(name).c_str(), IMAGE_BITMAP, 0, 0, 0)),
+                   name);
 }
 
 void Bitmap::LoadFromResourceID(HINSTANCE instance, int id) {
-    LoadFromHandle(static_cast<HBITMAP>(LoadImageA(instance, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, 0)),
+    LoadFromHandle(static_cast<HBITMAP>(LoadImageW(instance, MAKEINTRESOURCEW(id), IMAGE_BITMAP, 0, 0, 0)),
                    std::to_string(id));
 }
 

@@ -5,13 +5,16 @@
 #include "platform/core/Format.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/JpegImage.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss {
 namespace {
 
-std::string UpperAnsi(std::string text) {
-    if (!text.empty()) CharUpperBuffA(text.data(), static_cast<DWORD>(text.size()));
-    return text;
+// As Windows compares names: letters of every alphabet in upper case.
+std::string Upper(const std::string& text) {
+    std::wstring wide = ToWide(text);
+    if (!wide.empty()) CharUpperBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return Utf8FromWide(wide);
 }
 
 template <class T> GraphicFactory FactoryOf() {
@@ -26,7 +29,7 @@ void FileFormatList::Register(const std::string& extension, const std::string& s
     FileFormat format{extension, individualDescription.empty() ? sharedDescription : individualDescription,
                       kinds, std::move(factory)};
     for (FileFormat& existing : formats_) {
-        if (UpperAnsi(existing.extension) != UpperAnsi(extension)) continue;
+        if (Upper(existing.extension) != Upper(extension)) continue;
         if (!replace) throw EInvalidGraphic(FormatStr("Attempt to register %s twice.", {extension}));
         existing = std::move(format);
         return;
@@ -35,9 +38,9 @@ void FileFormatList::Register(const std::string& extension, const std::string& s
 }
 
 const FileFormat* FileFormatList::Find(const std::string& extension) const {
-    const std::string wanted = UpperAnsi(extension);
+    const std::string wanted = Upper(extension);
     for (const FileFormat& format : formats_)
-        if (UpperAnsi(format.extension) == wanted) return &format;
+        if (Upper(format.extension) == wanted) return &format;
     return nullptr;
 }
 

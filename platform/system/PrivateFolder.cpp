@@ -10,6 +10,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 
 namespace ss {
@@ -18,7 +19,7 @@ namespace {
 
 // Full control for administrators and the system, inherited by the files made inside; "P" keeps the
 // permissions of the parent, which its unelevated owner may write in, from flowing in.
-constexpr const char* kAdministratorsAndSystemOnly = "D:P(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)";
+constexpr const wchar_t* kAdministratorsAndSystemOnly = L"D:P(A;OICI;FA;;;BA)(A;OICI;FA;;;SY)";
 
 // 128 random bits from the system's generator, as hexadecimal digits.
 std::string UnguessableName() {
@@ -36,7 +37,7 @@ std::string UnguessableName() {
 
 PrivateFolder PrivateFolder::CreateIn(const std::string& parent) {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
-    if (!ConvertStringSecurityDescriptorToSecurityDescriptorA(kAdministratorsAndSystemOnly, SDDL_REVISION_1,
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(kAdministratorsAndSystemOnly, SDDL_REVISION_1,
                                                               &descriptor, nullptr))
         throw EFCreateError(FormatStr("Cannot create file %s", {parent}));
     const LocalMemory<void> owned(descriptor);
@@ -48,7 +49,7 @@ PrivateFolder PrivateFolder::CreateIn(const std::string& parent) {
         const std::string name = UnguessableName();
         if (name.empty()) break;
         path = parent + "\\" + name;
-        if (CreateDirectoryA(path.c_str(), &attributes)) return PrivateFolder(std::move(path));
+        if (CreateDirectoryW(ToWide(path).c_str(), &attributes)) return PrivateFolder(std::move(path));
         if (GetLastError() != ERROR_ALREADY_EXISTS) break;
     }
     throw EFCreateError(FormatStr("Cannot create file %s", {path}));
@@ -73,14 +74,15 @@ PrivateFolder& PrivateFolder::operator=(PrivateFolder&& other) noexcept {
 
 void PrivateFolder::Remove() noexcept {
     if (path_.empty()) return;
-    WIN32_FIND_DATAA found;
-    if (const UniqueFind find(FindFirstFileA((path_ + "\\*").c_str(), &found)); find) {
+    const std::wstring folder = ToWide(path_);
+    WIN32_FIND_DATAW found;
+    if (const UniqueFind find(FindFirstFileW((folder + L"\\*").c_str(), &found)); find) {
         do {
             if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                DeleteFileA((path_ + "\\" + found.cFileName).c_str());
-        } while (FindNextFileA(find.get(), &found));
+                DeleteFileW((folder + L"\\" + found.cFileName).c_str());
+        } while (FindNextFileW(find.get(), &found));
     }
-    RemoveDirectoryA(path_.c_str());
+    RemoveDirectoryW(folder.c_str());
     path_.clear();
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/LastErrorText.h"
 
 namespace ss {
@@ -12,10 +13,10 @@ namespace {
 
 // By its full path: the folder of the program, where anyone may have put a DLL, is never searched.
 HMODULE LoadFromSystemFolder(const std::string& name) {
-    std::array<char, MAX_PATH> folder{};
-    const UINT length = GetSystemDirectoryA(folder.data(), static_cast<UINT>(folder.size()));
+    std::array<wchar_t, MAX_PATH> folder{};
+    const UINT length = GetSystemDirectoryW(folder.data(), static_cast<UINT>(folder.size()));
     if (length == 0 || length >= folder.size()) return nullptr;
-    return LoadLibraryA((std::string(folder.data(), length) + "\\" + name).c_str());
+    return LoadLibraryW((std::wstring(folder.data(), length) + L"\\" + ToWide(name)).c_str());
 }
 
 } // namespace

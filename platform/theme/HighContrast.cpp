@@ -10,8 +10,8 @@ std::optional<bool> overridden;
 
 bool HighContrastOn() {
     if (overridden) return *overridden;
-    HIGHCONTRASTA hc{sizeof(hc)};
-    return SystemParametersInfoA(SPI_GETHIGHCONTRAST, sizeof(hc), &hc, 0) &&
+    HIGHCONTRASTW hc{sizeof(hc)};
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof(hc), &hc, 0) &&
            (hc.dwFlags & HCF_HIGHCONTRASTON);
 }
 

@@ -28,7 +28,7 @@ void OwnerDrawnButton::SetCaption(const std::wstring& caption) {
 }
 
 void OwnerDrawnButton::Click() {
-    SendMessageA(Handle(), BM_CLICK, 0, 0);
+    SendMessageW(Handle(), BM_CLICK, 0, 0);
 }
 
 void OwnerDrawnButton::DrawItem(const DRAWITEMSTRUCT& item) {

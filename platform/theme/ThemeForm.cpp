@@ -223,7 +223,7 @@ std::optional<LRESULT> ThemeForm::OnLButtonUp() {
     ReleaseCapture();
     tracking_ = closePressed_ = false;
     PaintFrame();
-    if (close) PostMessageA(form_.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (close) PostMessageW(form_.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
     return 0;
 }
 

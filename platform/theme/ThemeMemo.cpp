@@ -2,6 +2,7 @@
 
 #include "platform/theme/ThemePainter.h"
 #include "platform/ui/FormDescription.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss::theme {
 
@@ -48,19 +49,18 @@ void ThemeMemo::Clear() {
 }
 
 void ThemeMemo::AddLine(const std::string& line) {
-    const int end = GetWindowTextLengthA(Handle());
-    SendMessageA(Handle(), EM_SETSEL, end, end);
-    SendMessageA(Handle(), EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>((WithCrLf(line) + "\r\n").c_str()));
+    const int end = GetWindowTextLengthW(Handle());
+    SendMessageW(Handle(), EM_SETSEL, end, end);
+    SendMessageW(Handle(), EM_REPLACESEL, FALSE,
+                 reinterpret_cast<LPARAM>(ToWide(WithCrLf(line) + "\r\n").c_str()));
 }
 
 std::string ThemeMemo::Text() const {
-    std::string text(GetWindowTextLengthA(Handle()) + 1, '\0');
-    text.resize(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size())));
-    return text;
+    return ui::WindowText(Handle());
 }
 
 void ThemeMemo::SetText(const std::string& text) {
-    SetWindowTextA(Handle(), text.c_str());
+    SetWindowTextW(Handle(), ToWide(text).c_str());
 }
 
 HBRUSH ThemeMemo::ControlColor(HDC dc) {

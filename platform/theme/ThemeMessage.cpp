@@ -28,7 +28,8 @@ SIZE MeasureText(const std::string& text, const ui::FontDesc& font) {
     WindowDC screen(nullptr);
     Selection selected(screen.dc(), ui::FontHandle(font, ui::kDesignDpi));
     RECT r{0, 0, kMaxTextWidth, 0};
-    DrawTextA(screen.dc(), text.c_str(), -1, &r, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
+    DrawTextW(screen.dc(), ToWide(text).c_str(), -1, &r,
+              DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);
     return {r.right, r.bottom};
 }
 
@@ -129,7 +130,7 @@ int ThemeMessage::MessageDlg(const std::wstring& message, MsgDlgType type, unsig
     // In front of the window the question is about, which may be a stay-on-top one.
     const HWND active = GetActiveWindow();
     if (active && ui::Window::FormOf(active))
-        SetWindowLongPtrA(dialog.Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(active));
+        SetWindowLongPtrW(dialog.Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(active));
     return dialog.ShowModal();
 }
 

@@ -18,8 +18,7 @@ ThemeText::ThemeText(const ui::ComponentDesc& desc, ui::BuildContext& context)
 }
 
 std::optional<std::wstring> ThemeText::AccessibleName() {
-    std::string text(static_cast<size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
-    text.resize(static_cast<size_t>(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
+    const std::string text = ui::WindowText(Handle());
     return ToWide(showAccelChar_ ? ui::ShownCaption(text) : text);
 }
 

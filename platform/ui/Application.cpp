@@ -5,6 +5,7 @@
 
 #include "platform/core/Exception.h"
 #include "platform/ui/Form.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss::ui {
 
@@ -25,7 +26,8 @@ std::string MessageOfCurrentException() {
 }
 
 void ShowCurrentError(HWND owner, const char* caption, UINT modality) {
-    MessageBoxA(owner, MessageOfCurrentException().c_str(), caption, MB_OK | MB_ICONERROR | modality);
+    MessageBoxW(owner, ToWide(MessageOfCurrentException()).c_str(), ToWide(caption).c_str(),
+                MB_OK | MB_ICONERROR | modality);
 }
 
 } // namespace
@@ -54,7 +56,7 @@ Application* Application::Current() noexcept {
 
 void Application::SetTitle(const std::string& title) {
     title_ = title;
-    SetWindowTextA(Handle(), title.c_str());
+    SetWindowTextW(Handle(), ToWide(title).c_str());
 }
 
 void Application::AddForm(std::unique_ptr<Form> form) {
@@ -73,7 +75,7 @@ void Application::Run() {
 
 void Application::HandleMessage() {
     MSG msg;
-    const BOOL got = GetMessageA(&msg, nullptr, 0, 0);
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
     if (got == 0 || got == -1) {
         terminated_ = true;
         return;
@@ -88,7 +90,7 @@ void Application::ProcessMessages() {
     // every later system accepts (an unknown flag would make the answer 0).
     MSG msg;
     while (!terminated_ && HIWORD(GetQueueStatus(QS_ALLINPUT | QS_ALLPOSTMESSAGE)) != 0 &&
-           PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+           PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {
             terminated_ = true;
             break;
@@ -100,9 +102,9 @@ void Application::ProcessMessages() {
 void Application::Dispatch(MSG& msg) {
     // The dialog manager gives every form Tab, Enter, Esc and Alt+letter.
     const HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
-    if (root && FormOf(root) && IsDialogMessageA(root, &msg)) return;
+    if (root && FormOf(root) && IsDialogMessageW(root, &msg)) return;
     TranslateMessage(&msg);
-    DispatchMessageA(&msg);
+    DispatchMessageW(&msg);
 }
 
 void Application::Terminate() {
@@ -110,7 +112,7 @@ void Application::Terminate() {
 }
 
 void Application::Release(Form& form) {
-    PostMessageA(Handle(), kReleaseForm, 0, reinterpret_cast<LPARAM>(&form));
+    PostMessageW(Handle(), kReleaseForm, 0, reinterpret_cast<LPARAM>(&form));
 }
 
 LRESULT Application::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -5,23 +5,24 @@
 #include "platform/core/SmallMap.h"
 #include "platform/system/Handles.h"
 #include "platform/ui/Dpi.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss::ui {
 
 namespace {
 
-int CALLBACK NoteFace(const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM found) {
+int CALLBACK NoteFace(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
     return 0;
 }
 
 bool FaceInstalled(const std::string& face) {
-    LOGFONTA query{};
+    LOGFONTW query{};
     query.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynA(query.lfFaceName, face.c_str(), LF_FACESIZE);
+    lstrcpynW(query.lfFaceName, ToWide(face).c_str(), LF_FACESIZE);
     bool found = false;
     WindowDC screen(nullptr);
-    EnumFontFamiliesExA(screen.dc(), &query, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
+    EnumFontFamiliesExW(screen.dc(), &query, NoteFace, reinterpret_cast<LPARAM>(&found), 0);
     return found;
 }
 
@@ -71,17 +72,17 @@ HFONT FontHandle(const FontDesc& font, int dpi) {
     for (const Made& made : fonts)
         if (made.height == font.height && made.bold == font.bold && made.dpi == dpi && made.name == font.name)
             return made.font.get();
-    LOGFONTA lf{};
+    LOGFONTW lf{};
     lf.lfHeight = ScaleToDpi(font.height, dpi);
     lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
     lf.lfCharSet = DEFAULT_CHARSET;
     lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
     lf.lfQuality = DEFAULT_QUALITY;
     std::string name(font.name);
-    lstrcpynA(lf.lfFaceName, FaceFor(name, dpi).c_str(), LF_FACESIZE);
+    lstrcpynW(lf.lfFaceName, ToWide(FaceFor(name, dpi)).c_str(), LF_FACESIZE);
     return fonts
         .emplace_back(
-            Made{std::move(name), font.height, font.bold, dpi, UniqueFont(CreateFontIndirectA(&lf))})
+            Made{std::move(name), font.height, font.bold, dpi, UniqueFont(CreateFontIndirectW(&lf))})
         .font.get();
 }
 

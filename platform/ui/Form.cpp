@@ -112,8 +112,8 @@ void Form::SetClientSize(int width, int height) {
 void Form::SetFrame(FormFrame* frame) {
     const int width = ClientWidth(), height = ClientHeight();
     frame_ = frame;
-    SetWindowLongPtrA(Handle(), GWL_STYLE, (GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) | Style());
-    SetWindowLongPtrA(Handle(), GWL_EXSTYLE, ExStyle());
+    SetWindowLongPtrW(Handle(), GWL_STYLE, (GetWindowLongPtrW(Handle(), GWL_STYLE) & WS_VISIBLE) | Style());
+    SetWindowLongPtrW(Handle(), GWL_EXSTYLE, ExStyle());
     const RECT r = WindowRectFor(width, height);
     SetWindowPos(Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
@@ -135,13 +135,11 @@ void Form::PlaceAtScreenCentre() {
 }
 
 std::string Form::Caption() const {
-    std::string text(GetWindowTextLengthA(Handle()) + 1, '\0');
-    text.resize(GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size())));
-    return text;
+    return WindowText(Handle());
 }
 
 void Form::SetCaption(const std::string& caption) {
-    SetWindowTextA(Handle(), caption.c_str());
+    SetWindowTextW(Handle(), ToWide(caption).c_str());
 }
 
 void Form::SetColor(Color color) {
@@ -293,7 +291,7 @@ LRESULT Form::OnFormCommand(WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
         if (cancelButton_ && IsWindowVisible(cancelButton_->Handle()) &&
             IsWindowEnabled(cancelButton_->Handle()))
-            SendMessageA(cancelButton_->Handle(), BM_CLICK, 0, 0);
+            SendMessageW(cancelButton_->Handle(), BM_CLICK, 0, 0);
         return 0;
     }
     return Container::HandleMessage(WM_COMMAND, wParam, lParam);

@@ -30,7 +30,7 @@ BufferedPaint::~BufferedPaint() {
 void FillSolid(HDC dc, const RECT& rect, COLORREF color) {
     // ExtTextOut with ETO_OPAQUE fills without creating a brush.
     const COLORREF old = SetBkColor(dc, color);
-    ExtTextOutA(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
     SetBkColor(dc, old);
 }
 

@@ -9,7 +9,7 @@ const ComponentClass Image::Class{"TImage", MakeComponent<Image>};
 
 Image::Image(const ComponentDesc& desc, BuildContext& context)
     : GraphicControl(desc, context), autoSize_(desc.autoSize.value_or(false)), center_(desc.center) {
-    if (desc.picture) picture_.LoadFromResourceName(GetModuleHandleA(nullptr), desc.picture);
+    if (desc.picture) picture_.LoadFromResourceName(GetModuleHandleW(nullptr), desc.picture);
     PictureChanged();
 }
 

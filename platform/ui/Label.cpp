@@ -3,6 +3,7 @@
 #include "platform/system/Handles.h"
 #include "platform/ui/Container.h"
 #include "platform/ui/Gdi.h"
+#include "platform/core/Utf8Wide.h"
 
 namespace ss::ui {
 
@@ -46,7 +47,8 @@ void Label::AdjustBounds() {
     RECT r{0, 0, wordWrap_ ? Width() : 0, 0};
     // An empty caption still measures one line, as the designer shows it.
     const std::string text = caption_.empty() ? std::string(" ") : caption_;
-    DrawTextA(screen.dc(), text.c_str(), -1, &r, (DrawFlags() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
+    DrawTextW(screen.dc(), ToWide(text).c_str(), -1, &r,
+              (DrawFlags() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
     RECT bounds = BoundsRect();
     if (alignment_ == TextAlignment::Right && !wordWrap_)
         bounds.left = bounds.right - r.right;
@@ -62,7 +64,7 @@ void Label::Paint(HDC dc) {
     Selection font(dc, FontHandle(Font(), Dpi()));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColorToRGB(Enabled() ? Font().color : clGrayText));
-    DrawTextA(dc, caption_.c_str(), -1, &r, DrawFlags());
+    DrawTextW(dc, ToWide(caption_).c_str(), -1, &r, DrawFlags());
 }
 
 } // namespace ss::ui

@@ -42,7 +42,7 @@ void WinControl::ApplyEnabled() {
 }
 
 void WinControl::FontChanged() {
-    SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font(), Dpi())), TRUE);
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font(), Dpi())), TRUE);
 }
 
 } // namespace ss::ui

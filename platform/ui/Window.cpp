@@ -5,6 +5,7 @@
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
 #include "platform/core/SmallMap.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProgramIcon.h"
 
@@ -13,19 +14,25 @@ namespace ss::ui {
 namespace {
 
 HINSTANCE Instance() {
-    return GetModuleHandleA(nullptr);
+    return GetModuleHandleW(nullptr);
 }
 
 } // namespace
+
+std::string WindowText(HWND hwnd) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+    return Utf8FromWide(text);
+}
 
 Window::~Window() {
     DestroyHandle();
 }
 
 Window* Window::FromHandle(HWND hwnd) noexcept {
-    if (!hwnd || reinterpret_cast<WNDPROC>(GetWindowLongPtrA(hwnd, GWLP_WNDPROC)) != WindowProc)
+    if (!hwnd || reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) != WindowProc)
         return nullptr;
-    return reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    return reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
 WinControl* Window::WinControlOf(HWND hwnd) noexcept {
@@ -40,8 +47,9 @@ Form* Window::FormOf(HWND hwnd) noexcept {
 
 void Window::CreateHandle(const char* className, UINT classStyle, DWORD exStyle, DWORD style,
                           const char* text, const RECT& bounds, HWND parent, int id) {
-    WNDCLASSEXA wc{sizeof(wc)};
-    if (!GetClassInfoExA(Instance(), className, &wc)) {
+    const std::wstring wideClass = ToWide(className);
+    WNDCLASSEXW wc{sizeof(wc)};
+    if (!GetClassInfoExW(Instance(), wideClass.c_str(), &wc)) {
         wc = {sizeof(wc)};
         wc.style = classStyle;
         wc.lpfnWndProc = WindowProc;
@@ -49,10 +57,10 @@ void Window::CreateHandle(const char* className, UINT classStyle, DWORD exStyle,
         wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
         wc.hIcon = ProgramIcon(SM_CXICON, SM_CYICON);
         wc.hIconSm = ProgramIcon(SM_CXSMICON, SM_CYSMICON);
-        wc.lpszClassName = className;
-        RegisterClassExA(&wc);
+        wc.lpszClassName = wideClass.c_str();
+        RegisterClassExW(&wc);
     }
-    baseProc_ = DefWindowProcA;
+    baseProc_ = DefWindowProcW;
     Create(className, exStyle, style, text, bounds, parent, id);
 }
 
@@ -62,14 +70,15 @@ void Window::CreateControlHandle(const char* baseClass, const char* className, D
     static SmallMap<std::string, WNDPROC> baseProcs;
     const WNDPROC* known = baseProcs.Find(className);
     if (!known) {
-        WNDCLASSEXA wc{sizeof(wc)};
-        GetClassInfoExA(nullptr, baseClass, &wc);
+        const std::wstring wideClass = ToWide(className);
+        WNDCLASSEXW wc{sizeof(wc)};
+        GetClassInfoExW(nullptr, ToWide(baseClass).c_str(), &wc);
         known = &baseProcs.Set(className, wc.lpfnWndProc);
         wc.lpfnWndProc = WindowProc;
         wc.hInstance = Instance();
-        wc.lpszClassName = className;
+        wc.lpszClassName = wideClass.c_str();
         wc.style &= ~CS_GLOBALCLASS;
-        RegisterClassExA(&wc);
+        RegisterClassExW(&wc);
     }
     baseProc_ = *known;
     Create(className, exStyle, style, text, bounds, parent, id);
@@ -77,9 +86,10 @@ void Window::CreateControlHandle(const char* baseClass, const char* className, D
 
 void Window::Create(const char* className, DWORD exStyle, DWORD style, const char* text, const RECT& bounds,
                     HWND parent, int id) {
-    const HWND made = CreateWindowExA(exStyle, className, text, style, bounds.left, bounds.top,
-                                      bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), this);
+    const HWND made =
+        CreateWindowExW(exStyle, ToWide(className).c_str(), ToWide(text).c_str(), style, bounds.left,
+                        bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top, parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), Instance(), this);
     if (!made) {
         // The handle bound at WM_NCCREATE is gone, whether or not a WM_NCDESTROY said so.
         hwnd_ = nullptr;
@@ -96,17 +106,17 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT Window::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(baseProc_, hwnd_, message, wParam, lParam);
+    return CallWindowProcW(baseProc_, hwnd_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA));
+    auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (message == WM_NCCREATE) {
-        self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         self->hwnd_ = hwnd;
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
-    if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+    if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
     if (message == WM_GETOBJECT)
         if (AccessibleSource* source = self->Accessible())
             if (const LRESULT answer = source->ServeAccessible(hwnd, wParam, lParam)) return answer;
@@ -118,7 +128,7 @@ LRESULT CALLBACK Window::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     }
     if (message == WM_NCDESTROY) {
         if (AccessibleSource* source = self->Accessible()) source->DisconnectAccessible();
-        SetWindowLongPtrA(hwnd, GWLP_USERDATA, 0);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
     }
     return result;

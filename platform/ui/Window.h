@@ -4,9 +4,14 @@
 // escaping a handler goes to the application's default handler and never crosses into Win32.
 #include <windows.h>
 
+#include <string>
+
 #include "platform/ui/Accessible.h"
 
 namespace ss::ui {
+
+// A window's text (WM_GETTEXT), in UTF-8.
+std::string WindowText(HWND hwnd);
 
 class Form;
 class WinControl;
@@ -31,7 +36,7 @@ public:
 
 protected:
     // Both raise "Cannot create window of class <className>" when no window could be made, and leave this
-    // object without a handle.
+    // object without a handle. Class names and texts are UTF-8; the windows are Unicode windows.
     // A window of a class of our own, registered on first use.
     void CreateHandle(const char* className, UINT classStyle, DWORD exStyle, DWORD style, const char* text,
                       const RECT& bounds, HWND parent, int id);
@@ -54,7 +59,7 @@ private:
                 HWND parent, int id);
 
     HWND hwnd_ = nullptr;
-    WNDPROC baseProc_ = DefWindowProcA;
+    WNDPROC baseProc_ = DefWindowProcW;
 };
 
 } // namespace ss::ui

@@ -49,16 +49,16 @@ void PressKey(HWND window, Key key) {
     const LPARAM scanCode = static_cast<LPARAM>(MapVirtualKeyA(key.virtualKey, MAPVK_VK_TO_VSC)) << 16;
     const LPARAM altDown = key.alt ? (1 << 29) : 0;
     const LPARAM released = (1 << 30) | (1u << 31);
-    PostMessageA(target, key.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key.virtualKey, 1 | scanCode | altDown);
-    PostMessageA(target, key.alt ? WM_SYSKEYUP : WM_KEYUP, key.virtualKey, 1 | scanCode | altDown | released);
+    PostMessageW(target, key.alt ? WM_SYSKEYDOWN : WM_KEYDOWN, key.virtualKey, 1 | scanCode | altDown);
+    PostMessageW(target, key.alt ? WM_SYSKEYUP : WM_KEYUP, key.virtualKey, 1 | scanCode | altDown | released);
 }
 
 void Click(HWND button) {
-    PostMessageA(button, BM_CLICK, 0, 0);
+    PostMessageW(button, BM_CLICK, 0, 0);
 }
 
 void Close(HWND window) {
-    PostMessageA(window, WM_CLOSE, 0, 0);
+    PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
 } // namespace ss::drive

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/Utf8Wide.h"
 #include "tests/driver/DriverError.h"
 
 namespace ss::drive {
@@ -17,40 +18,41 @@ bool SameName(const std::string& entry, const std::string& name) {
     });
 }
 
-// The driver's environment with the overrides applied, as a block for CreateProcess.
-std::string EnvironmentBlock(const std::vector<std::pair<std::string, std::string>>& overrides) {
+// The driver's environment with the overrides applied, as a block for CreateProcess (UTF-16).
+std::wstring EnvironmentBlock(const std::vector<std::pair<std::string, std::string>>& overrides) {
     std::vector<std::string> entries;
-    if (char* strings = GetEnvironmentStringsA()) {
-        for (const char* entry = strings; *entry; entry += entries.back().size() + 1)
-            entries.emplace_back(entry);
-        FreeEnvironmentStringsA(strings);
+    if (wchar_t* strings = GetEnvironmentStringsW()) {
+        for (const wchar_t* entry = strings; *entry; entry += wcslen(entry) + 1)
+            entries.push_back(Utf8FromWide(entry));
+        FreeEnvironmentStringsW(strings);
     }
     for (const auto& [name, value] : overrides) {
         std::erase_if(entries, [&](const std::string& entry) { return SameName(entry, name); });
         entries.push_back(name + "=" + value);
     }
-    std::string block;
-    for (const std::string& entry : entries) block.append(entry).push_back('\0');
-    block.push_back('\0');
+    std::wstring block;
+    for (const std::string& entry : entries) block.append(ToWide(entry)).push_back(L'\0');
+    block.push_back(L'\0');
     return block;
 }
 
 } // namespace
 
 Process Process::Start(const std::string& program, const LaunchOptions& options) {
-    std::string commandLine = "\"" + program + "\"";
-    if (!options.arguments.empty()) commandLine += " " + options.arguments;
-    std::string environment;
+    std::wstring commandLine = ToWide("\"" + program + "\"");
+    if (!options.arguments.empty()) commandLine += ToWide(" " + options.arguments);
+    std::wstring environment;
     if (!options.environment.empty()) environment = EnvironmentBlock(options.environment);
 
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION info{};
     // On a loaded machine Wine now and then fails to start a program with an internal error and starts it
     // a moment later; any other failure is the program's.
     for (int attempt = 1;; ++attempt, Sleep(200)) {
-        if (CreateProcessA(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
-                           environment.empty() ? nullptr : environment.data(), nullptr, &startup, &info))
+        if (CreateProcessW(ToWide(program).c_str(), commandLine.data(), nullptr, nullptr, FALSE,
+                           CREATE_UNICODE_ENVIRONMENT, environment.empty() ? nullptr : environment.data(),
+                           nullptr, &startup, &info))
             break;
         const DWORD error = GetLastError();
         if (error != ERROR_INTERNAL_ERROR || attempt == 3)

@@ -6,6 +6,7 @@
 // With --stdin, once the other steps have run, further steps come from standard input, one a line, each
 // run as soon as it arrives and answered by a line "ok" or "failed": a script on the other end can act
 // between steps (take a screenshot, look at files).
+// Arguments and the script are UTF-8.
 // Exit code: 0 when every step succeeded, 1 when one failed or the program was left running, 2 for
 // a script that cannot be read.
 #include <fstream>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/CommandLine.h"
+#include "platform/core/Utf8Path.h"
 #include "tests/driver/DriverError.h"
 #include "tests/driver/Script.h"
 #include "tests/driver/Walkthrough.h"
@@ -27,7 +30,7 @@ constexpr const char* kUsage = "usage: uidriver [--script <file>] [--shot-on-fai
                                "[--untick]] [step ...]";
 
 std::vector<std::string> ReadLines(const std::string& path) {
-    std::ifstream in(path);
+    std::ifstream in(ss::PathFromUtf8(path));
     if (!in) throw ss::drive::DriverError("cannot read the script " + path);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
@@ -53,13 +56,15 @@ bool RunInputSteps(ss::drive::Driver& driver, ss::drive::WizardWalk& walk, std::
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main() {
+    const std::vector<std::string> argv = ss::Utf8Arguments();
+    const size_t argc = argv.size();
     std::vector<std::string> lines;
     std::string failureShot;
     bool fromInput = false;
     ss::drive::WizardPlan plan;
     try {
-        for (int i = 1; i < argc; ++i) {
+        for (size_t i = 0; i < argc; ++i) {
             const std::string argument = argv[i];
             if (argument == "--script" && i + 1 < argc) {
                 const auto file = ReadLines(argv[++i]);

@@ -2,17 +2,17 @@
 
 #include <oleacc.h>
 
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 
 namespace ss::test {
 
 namespace {
 
+// In UTF-8, as every text the tests compare.
 std::string Narrow(BSTR text) {
     if (!text) return {};
-    const int length = SysStringLen(text);
-    std::string out(WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text, length, out.data(), static_cast<int>(out.size()), nullptr, nullptr);
+    std::string out = Utf8FromWide(std::wstring_view(text, SysStringLen(text)));
     SysFreeString(text);
     return out;
 }

@@ -49,7 +49,7 @@ private:
             std::lock_guard lock(mutex_);
             seen_.push_back(std::move(seen));
         }
-        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
         // Wait for it to go so that it is not counted twice.
         for (int i = 0; i < 200 && IsWindow(box) && IsWindowVisible(box); ++i) Sleep(10);
     }

@@ -23,7 +23,7 @@ public:
     // Clicks the button showing `text`.
     static Answer Click(std::string text) {
         return [text = std::move(text)](HWND dialog, HWND) {
-            PostMessageA(FindWindowExA(dialog, nullptr, "TTeThemeButton", text.c_str()), BM_CLICK, 0, 0);
+            PostMessageW(FindWindowExA(dialog, nullptr, "TTeThemeButton", text.c_str()), BM_CLICK, 0, 0);
         };
     }
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/Utf8Path.h"
+
 namespace ss::test {
 
 namespace fs = std::filesystem;
@@ -18,11 +20,11 @@ constexpr char kSeparator = static_cast<char>(fs::path::preferred_separator);
 
 bool Exists(const std::string& path) {
     std::error_code ignored;
-    return fs::exists(path, ignored);
+    return fs::exists(PathFromUtf8(path), ignored);
 }
 
 std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
     if (!in) return std::nullopt;
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -40,9 +42,9 @@ std::string FileText(const std::string& path) {
 }
 
 void WriteTextFile(const std::string& path, const std::string& text) {
-    const fs::path folder = fs::path(path).parent_path();
+    const fs::path folder = PathFromUtf8(path).parent_path();
     if (!folder.empty()) fs::create_directories(folder);
-    std::ofstream out(path, std::ios::binary);
+    std::ofstream out(PathFromUtf8(path), std::ios::binary);
     out << text;
     if (!out.flush()) throw std::runtime_error("cannot write " + path);
 }
@@ -50,12 +52,12 @@ void WriteTextFile(const std::string& path, const std::string& text) {
 FolderListing ListFolder(const std::string& folder) {
     FolderListing listing;
     std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
-        const std::string name = entry.path().filename().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(PathFromUtf8(folder), ignored)) {
+        const std::string name = Utf8OfPath(entry.path().filename());
         if (entry.is_directory(ignored))
             listing[name + kSeparator] = "";
         else
-            listing[name] = ReadText(entry.path().string()).value_or("");
+            listing[name] = ReadText(Utf8OfPath(entry.path())).value_or("");
     }
     return listing;
 }
@@ -72,7 +74,7 @@ void FillFolder(const std::string& folder, const FolderListing& entries) {
     for (const auto& [name, content] : entries) {
         const std::string path = folder + kSeparator + name;
         if (name.ends_with(kSeparator))
-            fs::create_directories(path);
+            fs::create_directories(PathFromUtf8(path));
         else
             WriteTextFile(path, content);
     }
@@ -82,9 +84,10 @@ void RemoveTree(const std::string& path) {
     std::error_code ignored;
     // Windows keeps a read-only file from being deleted.
     constexpr fs::perm_options kAdd = fs::perm_options::add | fs::perm_options::nofollow;
-    for (fs::recursive_directory_iterator entry(path, ignored), end; entry != end; entry.increment(ignored))
+    const fs::path tree = PathFromUtf8(path);
+    for (fs::recursive_directory_iterator entry(tree, ignored), end; entry != end; entry.increment(ignored))
         fs::permissions(entry->path(), fs::perms::owner_write, kAdd, ignored);
-    fs::remove_all(path, ignored);
+    fs::remove_all(tree, ignored);
 }
 
 } // namespace ss::test

@@ -1,5 +1,5 @@
 #pragma once
-// Files as the tests look at them and lay them out. Builds for both targets.
+// Files as the tests look at them and lay them out, by UTF-8 paths. Builds for both targets.
 #include <cstddef>
 #include <map>
 #include <optional>

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Label.h"
@@ -28,7 +29,8 @@ inline testing::AssertionResult PaintsAsWritten(ui::Label& label, const std::str
     SetBkMode(expected.dc(), TRANSPARENT);
     SetTextColor(expected.dc(), ui::ColorToRGB(label.Font().color));
     RECT r = bounds;
-    DrawTextA(expected.dc(), text.c_str(), -1, &r, align | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
+    DrawTextW(expected.dc(), ToWide(text).c_str(), -1, &r,
+              align | DT_EXPANDTABS | DT_WORDBREAK | DT_NOPREFIX);
 
     for (int y = bounds.top; y < bounds.bottom; ++y)
         for (int x = bounds.left; x < bounds.right; ++x)

@@ -2,22 +2,30 @@
 
 #include <algorithm>
 
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 
 namespace ss::test {
 
 namespace {
 
+// Strings come back as UTF-8 (with their terminators); other values as stored.
 std::optional<RegistryValue> Read(HKEY root, const std::string& key, const std::string& name, DWORD flags) {
+    const std::wstring wideKey = ToWide(key), wideName = ToWide(name);
     RegistryValue value;
     DWORD size = 0;
-    if (RegGetValueA(root, key.c_str(), name.c_str(), flags, &value.type, nullptr, &size) != ERROR_SUCCESS)
-        return std::nullopt;
-    value.bytes.resize(size);
-    if (RegGetValueA(root, key.c_str(), name.c_str(), flags, &value.type, value.bytes.data(), &size) !=
+    if (RegGetValueW(root, wideKey.c_str(), wideName.c_str(), flags, &value.type, nullptr, &size) !=
         ERROR_SUCCESS)
         return std::nullopt;
-    value.bytes.resize(size);
+    std::string stored(size, '\0');
+    if (RegGetValueW(root, wideKey.c_str(), wideName.c_str(), flags, &value.type, stored.data(), &size) !=
+        ERROR_SUCCESS)
+        return std::nullopt;
+    stored.resize(size);
+    const bool text = value.type == REG_SZ || value.type == REG_EXPAND_SZ || value.type == REG_MULTI_SZ;
+    value.bytes = text ? Utf8FromWide(std::wstring_view(reinterpret_cast<const wchar_t*>(stored.data()),
+                                                        stored.size() / sizeof(wchar_t)))
+                       : stored;
     return value;
 }
 
@@ -35,7 +43,7 @@ std::optional<std::string> RegistryText(HKEY root, const std::string& key, const
 
 bool KeyExists(HKEY root, const std::string& key) {
     HKEY opened = nullptr;
-    const bool found = RegOpenKeyExA(root, key.c_str(), 0, KEY_READ, &opened) == ERROR_SUCCESS;
+    const bool found = RegOpenKeyExW(root, ToWide(key).c_str(), 0, KEY_READ, &opened) == ERROR_SUCCESS;
     const UniqueKey owned(opened);
     return found;
 }

@@ -11,7 +11,7 @@ namespace ss::test {
 
 struct RegistryValue {
     DWORD type = REG_NONE;
-    std::string bytes; // as stored: a string's terminator included
+    std::string bytes; // as stored, but strings in UTF-8: a string's terminator included
 };
 
 // Nothing when the key or the value is not there.

@@ -36,7 +36,7 @@ Outcome RunScenario(const Scenario& scenario) {
     outcome.tempAfter = test::ListFolder(run.Temp());
     outcome.strayFiles = test::ListFolder(run.Folder().Path());
     outcome.strayFiles.erase(SetupRun::kProgramName);
-    outcome.strayFiles.erase(std::string(SetupRun::kTempName) + "\\");
+    outcome.strayFiles.erase(RunFolders{}.temp + "\\");
     outcome.log = run.Log();
     return outcome;
 }

@@ -10,6 +10,7 @@
 #endif
 
 #include "tests/support/Files.h"
+#include "platform/core/Utf8Path.h"
 
 namespace ss::test {
 
@@ -30,9 +31,10 @@ int ProcessId() {
 ScratchFolder::ScratchFolder(const std::string& label) {
     static int made = 0;
     const std::string name = "ss-" + label + "-" + std::to_string(ProcessId()) + "-" + std::to_string(++made);
-    path_ = (fs::temp_directory_path() / name).string();
+    path_ = Utf8OfPath(fs::temp_directory_path() / PathFromUtf8(name));
     RemoveTree(path_);
-    if (!fs::create_directories(path_)) throw std::runtime_error("cannot make a new folder " + path_);
+    if (!fs::create_directories(PathFromUtf8(path_)))
+        throw std::runtime_error("cannot make a new folder " + path_);
 }
 
 ScratchFolder::~ScratchFolder() {

@@ -20,18 +20,21 @@ Environment WithTemp(Environment environment, const std::string& tempDir) {
 
 } // namespace
 
-SetupRun::SetupRun(const std::string& label, const SetupBuilder& setup, std::chrono::milliseconds timeout)
-    : scratch_(label), driver_(timeout) {
+SetupRun::SetupRun(const std::string& label, const SetupBuilder& setup, std::chrono::milliseconds timeout,
+                   RunFolders folders)
+    : scratch_(label), folders_(std::move(folders)), driver_(timeout) {
+    if (!folders_.program.empty()) test::FillFolder(scratch_.Path(), {{folders_.program + "\\", ""}});
+    test::FillFolder(scratch_.Path(), {{folders_.temp + "\\", ""}});
     MakeSetupProgram(Program(), setup);
-    CreateDirectoryA(Temp().c_str(), nullptr);
 }
 
 std::string SetupRun::Program() const {
-    return scratch_ / kProgramName;
+    return folders_.program.empty() ? scratch_ / kProgramName
+                                    : scratch_ / (folders_.program + "\\" + kProgramName);
 }
 
 std::string SetupRun::Temp() const {
-    return scratch_ / kTempName;
+    return scratch_ / folders_.temp;
 }
 
 void SetupRun::RecordHandOver(const std::string& recorder) {
@@ -78,7 +81,7 @@ DecliningResult RunDeclining(const std::string& program, const std::string& temp
             const std::string caption = test::WindowText(window);
             if (std::ranges::find(result.windows, caption) == result.windows.end())
                 result.windows.push_back(caption);
-            PostMessageA(window, WM_CLOSE, 0, 0);
+            PostMessageW(window, WM_CLOSE, 0, 0);
         }
     }
 }

@@ -21,15 +21,19 @@ namespace ss::e2e {
 
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+// Where in the scratch folder a run keeps the program and its temporary folder (UTF-8 names).
+struct RunFolders {
+    std::string program;       // the folder the program is started from; empty: the scratch folder
+    std::string temp = "temp"; // TMP and TEMP
+};
+
 class SetupRun {
 public:
-    // The program and the temporary folder in the scratch folder.
     static constexpr const char* kProgramName = "setup.exe";
-    static constexpr const char* kTempName = "temp";
 
     // Makes the setup program; it is not started yet.
     SetupRun(const std::string& label, const SetupBuilder& setup,
-             std::chrono::milliseconds timeout = std::chrono::seconds(10));
+             std::chrono::milliseconds timeout = std::chrono::seconds(10), RunFolders folders = {});
 
     // Puts `recorder` (tests/support/RundllStandIn.h) in place of rundll32.exe for this run, so that a
     // hand-over to the Display control panel is seen; before Start.
@@ -55,6 +59,7 @@ public:
 
 private:
     test::ScratchFolder scratch_;
+    RunFolders folders_;
     std::optional<test::RundllStandIn> rundll_;
     drive::Driver driver_;
     std::ostringstream log_;

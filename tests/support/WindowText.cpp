@@ -1,5 +1,7 @@
 #include "tests/support/WindowText.h"
 
+#include "platform/core/Utf8Wide.h"
+
 namespace ss::test {
 
 namespace {
@@ -10,21 +12,21 @@ constexpr UINT kAnswerTimeoutMs = 2000;
 
 std::string WindowText(HWND window) {
     DWORD_PTR length = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length))
+    if (!SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &length))
         return {};
-    std::string text(length + 1, '\0');
+    std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!SendMessageTimeoutA(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+    if (!SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
                              SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &copied))
         return {};
     text.resize(copied);
-    return text;
+    return Utf8FromWide(text);
 }
 
 std::string ClassName(HWND window) {
-    char name[256];
-    const int length = GetClassNameA(window, name, sizeof name);
-    return std::string(name, length > 0 ? length : 0);
+    wchar_t name[256];
+    const int length = GetClassNameW(window, name, 256);
+    return Utf8FromWide(std::wstring_view(name, length > 0 ? length : 0));
 }
 
 } // namespace ss::test

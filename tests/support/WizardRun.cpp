@@ -10,6 +10,8 @@
 #include "tests/driver/DriverError.h"
 #include "tests/driver/Input.h"
 #include "tests/driver/Script.h"
+#include "tests/driver/WindowQuery.h"
+#include "tests/support/WindowText.h"
 
 namespace ss::e2e {
 
@@ -75,6 +77,17 @@ DWORD Finish(drive::Driver& driver, const TInstallData& header, bool setDefault)
     steps.pop_back(); // the walk's "exit 0": here the caller is told the exit code
     Run(driver, steps);
     return driver.WaitForExit();
+}
+
+std::vector<HWND> GroupExplorerWindows(const std::string& title) {
+    return drive::VisibleTopLevelWindows([&title](HWND window) {
+        return test::ClassName(window) == "ExplorerWClass" &&
+               test::WindowText(window).find(title) != std::string::npos;
+    });
+}
+
+void CloseWindows(const std::vector<HWND>& windows) {
+    for (HWND window : windows) PostMessageW(window, WM_CLOSE, 0, 0);
 }
 
 double PeakWorkingSetMiB(DWORD processId) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "tests/driver/Driver.h"
 #include "tests/driver/Walkthrough.h"
@@ -29,6 +30,11 @@ std::chrono::duration<double> Install(drive::Driver& driver, const TInstallData&
 // From the page after the run to the final page; leaves the default-screensaver box ticked or clears
 // it, clicks "&Finish" and returns the exit code (raises when it is not 0).
 DWORD Finish(drive::Driver& driver, const TInstallData& header, bool setDefault);
+
+// Explorer windows on the Start menu group of `title` (their caption names it). They belong to a process of
+// their own, which outlives the setup program and would hold on to CTest's output: a test closes them.
+std::vector<HWND> GroupExplorerWindows(const std::string& title);
+void CloseWindows(const std::vector<HWND>& windows);
 
 // Peak working set of a process in MiB; 0 when it cannot be read.
 double PeakWorkingSetMiB(DWORD processId);

@@ -13,7 +13,7 @@
 #include "tools/mkpackage/OutputTarget.h"
 #include "tools/mkpackage/StubCheck.h"
 #include "tools/mkpackage/TextEncoding.h"
-#include "tools/mkpackage/Utf8Path.h"
+#include "platform/core/Utf8Path.h"
 
 namespace ss::mkpackage {
 

@@ -11,7 +11,7 @@
 #include "tools/mkpackage/IdentityLines.h"
 #include "tools/mkpackage/ManifestValue.h"
 #include "tools/mkpackage/TextEncoding.h"
-#include "tools/mkpackage/Utf8Path.h"
+#include "platform/core/Utf8Path.h"
 #include "tools/mkpackage/WindowsNames.h"
 
 namespace ss {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "tools/mkpackage/FileIdentity.h"
-#include "tools/mkpackage/Utf8Path.h"
+#include "platform/core/Utf8Path.h"
 
 namespace ss {
 

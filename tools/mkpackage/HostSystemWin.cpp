@@ -10,7 +10,7 @@
 #include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 #include "tools/mkpackage/HostSystem.h"
-#include "tools/mkpackage/Utf8Path.h"
+#include "platform/core/Utf8Path.h"
 
 namespace ss::mkpackage {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "tools/mkpackage/HostSystem.h"
-#include "tools/mkpackage/Utf8Path.h"
+#include "platform/core/Utf8Path.h"
 
 namespace ss::mkpackage {
 

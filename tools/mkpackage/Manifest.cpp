@@ -10,7 +10,7 @@
 #include "install/package/PackageNames.h"
 #include "tools/mkpackage/ManifestValue.h"
 #include "tools/mkpackage/TextEncoding.h"
-#include "tools/mkpackage/Utf8Path.h"
+#include "platform/core/Utf8Path.h"
 
 namespace ss {
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/TextEncoding.h"
-#include "tools/mkpackage/Utf8Path.h"
+#include "platform/core/Utf8Path.h"
 #include "tools/peresources/ResourceError.h"
 
 namespace ss {

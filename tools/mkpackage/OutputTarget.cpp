@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "tools/mkpackage/FileIdentity.h"
-#include "tools/mkpackage/Utf8Path.h"
+#include "platform/core/Utf8Path.h"
 
 namespace ss {
 

@@ -8,7 +8,7 @@
 #include "tools/mkpackage/IdentityLines.h"
 #include "tools/mkpackage/Listing.h"
 #include "tools/mkpackage/TextEncoding.h"
-#include "tools/mkpackage/Utf8Path.h"
+#include "platform/core/Utf8Path.h"
 
 namespace ss::mkpackage {
 

@@ -22,7 +22,7 @@ HWND label;
 
 void AddControl(HWND parent, const char* className, const char* text, DWORD style, int id, int x, int y) {
     CreateWindowExA(0, className, text, WS_CHILD | WS_VISIBLE | style, x, y, 120, 28, parent,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
 }
 
 void OnCommand(HWND window, int id) {
@@ -83,10 +83,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     SetFocus(GetDlgItem(window, IDOK));
 
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0)
-        if (!IsDialogMessageA(window, &message)) {
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        if (!IsDialogMessageW(window, &message)) {
             TranslateMessage(&message);
-            DispatchMessageA(&message);
+            DispatchMessageW(&message);
         }
     return static_cast<int>(message.wParam);
 }

@@ -279,18 +279,6 @@ std::vector<Row> Rows() {
     };
 }
 
-// Explorer windows on the Start menu group. They belong to a process of their own, which outlives the
-// setup program and would hold on to CTest's output.
-std::vector<HWND> ExplorerWindows() {
-    return drive::VisibleTopLevelWindows([](HWND window) {
-        return ClassName(window) == "ExplorerWClass" && WindowText(window).find(kTitle) != std::string::npos;
-    });
-}
-
-void Close(const std::vector<HWND>& windows) {
-    for (HWND window : windows) PostMessageA(window, WM_CLOSE, 0, 0);
-}
-
 // "\"C:\...\Saver.scr\" u" as a program and its arguments.
 std::pair<std::string, std::string> SplitCommand(const std::string& command) {
     if (!command.starts_with('"')) return {command, ""};
@@ -322,7 +310,7 @@ public:
         run_.RecordHandOver(WindowsPathOf(SS_RUNDLL_RECORDER));
     }
     ~AcceptanceRun() {
-        Close(ExplorerWindows());
+        CloseWindows(GroupExplorerWindows(kTitle));
         RemoveInstallation(installation_);
     }
 
@@ -364,8 +352,8 @@ private:
         if (line == "explorer") {
             log << "> " << line << "\n";
             run_.Driver().WaitForOtherWindows(kTitle);
-            const std::vector<HWND> explorer = ExplorerWindows();
-            Close(explorer);
+            const std::vector<HWND> explorer = GroupExplorerWindows(kTitle);
+            CloseWindows(explorer);
             if (explorer.size() == 1) return true;
             log << "  FAILED: " << explorer.size() << " Explorer windows on the group\n";
             return false;

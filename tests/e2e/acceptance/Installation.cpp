@@ -8,14 +8,17 @@
 #include <optional>
 
 #include "globe/UnitGlobe.h"
+#include "install/PackageText.h"
 #include "install/package/PackageDocuments.h"
 #include "install/package/PackageReaders.h"
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
 #include "platform/core/Stream.h"
+#include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 #include "tests/support/Files.h"
 #include "tests/support/Registry.h"
+#include "platform/core/Utf8Path.h"
 
 namespace ss::e2e {
 namespace {
@@ -35,7 +38,8 @@ std::string ReadBytes(Stream& stream, int32_t size) {
 }
 
 struct PackageContents {
-    TInstallData header;
+    PackageEncoding encoding;
+    TInstallData header; // texts and names in UTF-8
     std::map<Document, std::string> documents;
     std::vector<std::pair<std::string, std::string>> files; // name, bytes
 };
@@ -47,11 +51,13 @@ PackageContents ReadPackage(const std::string& setupProgram) {
     ValidatePackage(stream, *location);
     stream.SetPosition(location->offset);
     PackageContents package;
+    package.encoding = location->encoding;
     package.header = ReadInstallData(stream);
+    DecodeInstallData(package.header, package.encoding);
     for (Document document : PresentDocuments(package.header))
         package.documents[document] = ReadBytes(stream, ReadPackageInt(stream));
     for (;;) {
-        std::string name = ReadPackageString(stream);
+        std::string name = PackageTextToUtf8(ReadPackageString(stream), package.encoding);
         package.files.emplace_back(std::move(name), ReadBytes(stream, ReadPackageInt(stream)));
         if (ReadPackageInt(stream) == kPackageEndMarker) break;
         stream.Seek(-4, SeekOrigin::Current);
@@ -66,7 +72,11 @@ bool MentionsHttp(const std::string& address) {
     return upper.find("HTTP") != std::string::npos;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+// The install log's lines in UTF-8: a UTF-8 log starts with its byte order mark; one without is in the
+// ANSI code page.
+std::vector<std::string> LogLines(const std::string& log) {
+    constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    const std::string text = log.starts_with(kUtf8Mark) ? log.substr(kUtf8Mark.size()) : Utf8FromAnsi(log);
     std::vector<std::string> lines;
     for (size_t start = 0; start < text.size();) {
         const size_t end = text.find("\r\n", start);
@@ -80,8 +90,8 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-constexpr const char* kSessionManager = "SYSTEM\\CurrentControlSet\\Control\\Session Manager";
-constexpr const char* kPendingRenames = "PendingFileRenameOperations";
+constexpr const wchar_t* kSessionManager = L"SYSTEM\\CurrentControlSet\\Control\\Session Manager";
+constexpr const wchar_t* kPendingRenames = L"PendingFileRenameOperations";
 
 std::string Describe(const ShortcutFields& f, bool toAddress) {
     std::string text =
@@ -106,6 +116,7 @@ Installation PromisedBy(const std::string& setupProgram) {
     const std::string scr = system + "\\" + h.Title + ".scr", exe = system + "\\" + h.Title + ".exe";
 
     Installation i;
+    i.encoding = package.encoding;
     i.header = h;
     i.screensaver = scr;
     i.log = system + "\\" + h.Title + ".log";
@@ -201,8 +212,9 @@ Report CheckInstalled(const Installation& installation, bool registered) {
     auto& links =
         report.sections.emplace_back("shortcuts, read back through the shell", std::vector<Finding>{}).second;
     if (!installation.group.empty())
-        links.push_back({installation.group, fs::is_directory(installation.group) ? "folder" : "missing",
-                         fs::is_directory(installation.group)});
+        links.push_back({installation.group,
+                         fs::is_directory(PathFromUtf8(installation.group)) ? "folder" : "missing",
+                         fs::is_directory(PathFromUtf8(installation.group))});
     for (const Installation::Shortcut& expected : installation.shortcuts) {
         const std::optional<ShortcutFields> read = ReadShortcut(expected.path);
         if (!read) {
@@ -243,7 +255,10 @@ Report CheckInstalled(const Installation& installation, bool registered) {
         log.push_back({installation.log, "missing", false});
         return report;
     }
-    const std::vector<std::string> lines = Lines(*text);
+    const std::vector<std::string> lines = LogLines(*text);
+    const bool utf8 = text->starts_with("\xEF\xBB\xBF");
+    log.push_back({"encoding", utf8 ? "UTF-8" : "the ANSI code page",
+                   utf8 == (installation.encoding == PackageEncoding::Utf8)});
     for (size_t n = 0; n < std::max(lines.size(), installation.logLines.size()); ++n) {
         const std::string found = n < lines.size() ? lines[n] : "(no line)";
         const std::string wanted = n < installation.logLines.size() ? installation.logLines[n] : "(no line)";
@@ -278,32 +293,34 @@ Report CheckAbsent(const Installation& installation, const std::string& inUse) {
 
 void RemoveInstallation(const Installation& installation) {
     std::error_code ignored;
-    for (const Installation::File& file : installation.files) fs::remove(file.path, ignored);
-    for (const Installation::Shortcut& shortcut : installation.shortcuts) fs::remove(shortcut.path, ignored);
-    if (!installation.group.empty()) fs::remove_all(installation.group, ignored);
-    fs::remove(installation.log, ignored);
-    RegDeleteTreeA(HKEY_LOCAL_MACHINE, installation.uninstallKey.c_str());
+    for (const Installation::File& file : installation.files) fs::remove(PathFromUtf8(file.path), ignored);
+    for (const Installation::Shortcut& shortcut : installation.shortcuts)
+        fs::remove(PathFromUtf8(shortcut.path), ignored);
+    if (!installation.group.empty()) fs::remove_all(PathFromUtf8(installation.group), ignored);
+    fs::remove(PathFromUtf8(installation.log), ignored);
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, ToWide(installation.uninstallKey).c_str());
 
     // Only our own scheduled deletions go; whatever else is scheduled stays.
-    std::string kept;
+    std::wstring kept;
     bool ours = false;
     for (const auto& [source, destination] : test::PendingFileRenames()) {
         const bool mine =
             std::any_of(installation.files.begin(), installation.files.end(),
                         [&](const Installation::File& f) { return source == "\\??\\" + f.path; });
-        if (!mine) kept += source + '\0' + destination + '\0';
+        if (!mine) kept += ToWide(source) + L'\0' + ToWide(destination) + L'\0';
         ours = ours || mine;
     }
     HKEY opened = nullptr;
     if (!ours ||
-        RegOpenKeyExA(HKEY_LOCAL_MACHINE, kSessionManager, 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS)
+        RegOpenKeyExW(HKEY_LOCAL_MACHINE, kSessionManager, 0, KEY_SET_VALUE, &opened) != ERROR_SUCCESS)
         return;
     const UniqueKey key(opened);
     if (kept.empty())
-        RegDeleteValueA(key.get(), kPendingRenames);
+        RegDeleteValueW(key.get(), kPendingRenames);
     else
-        RegSetValueExA(key.get(), kPendingRenames, 0, REG_MULTI_SZ,
-                       reinterpret_cast<const BYTE*>(kept.data()), static_cast<DWORD>(kept.size() + 1));
+        RegSetValueExW(key.get(), kPendingRenames, 0, REG_MULTI_SZ,
+                       reinterpret_cast<const BYTE*>(kept.data()),
+                       static_cast<DWORD>((kept.size() + 1) * sizeof(wchar_t)));
 }
 
 } // namespace ss::e2e

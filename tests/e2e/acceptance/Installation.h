@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "install/package/InstallData.h"
+#include "install/package/PackageTrailer.h"
 #include "tests/support/ShellLinkReader.h"
 
 namespace ss::e2e {
@@ -26,7 +27,8 @@ struct Installation {
         bool toAddress = false;
     };
 
-    TInstallData header;
+    PackageEncoding encoding = PackageEncoding::SystemAnsi;
+    TInstallData header;     // texts in UTF-8, as every path and text here
     std::string screensaver; // SystemDir\Title.scr, the installed screensaver program
     std::vector<File> files; // the install files, the program copy, the readme and icon copies
     std::vector<Shortcut> shortcuts;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/Utf8Wide.h"
 #include "globe/UnitGlobe.h"
 #include "platform/system/Handles.h"
 #include "tests/support/BuildPaths.h"
@@ -97,16 +98,16 @@ private:
 };
 
 // The resource's bytes in a module loaded as data.
-std::string ResourceBytes(HMODULE module, LPCSTR name, LPCSTR type) {
-    const HRSRC found = FindResourceA(module, name, type);
+std::string ResourceBytes(HMODULE module, LPCWSTR name, LPCWSTR type) {
+    const HRSRC found = FindResourceW(module, name, type);
     if (!found) return "(missing)";
     const auto* data = static_cast<const char*>(LockResource(LoadResource(module, found)));
     return std::string(data, SizeofResource(module, found));
 }
 
-BOOL CALLBACK TakeFirstName(HMODULE, LPCSTR, LPSTR name, LONG_PTR first) {
+BOOL CALLBACK TakeFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR first) {
     *reinterpret_cast<std::string*>(first) =
-        IS_INTRESOURCE(name) ? "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name)) : name;
+        IS_INTRESOURCE(name) ? "#" + std::to_string(reinterpret_cast<ULONG_PTR>(name)) : Utf8FromWide(name);
     return FALSE;
 }
 
@@ -176,9 +177,9 @@ TEST_F(Identity, WindowsReadsTheAuthorsVersionAndIconBack) {
 
     // The shell's icon reader: one icon group; the large icon the author's pixels. (Wine makes the small
     // one from another image than LoadImage picks from the file: its size is what is compared.)
-    EXPECT_EQ(ExtractIconExA(setup.c_str(), -1, nullptr, nullptr, 0), 1u);
+    EXPECT_EQ(ExtractIconExW(ToWide(setup).c_str(), -1, nullptr, nullptr, 0), 1u);
     HICON large = nullptr, small = nullptr;
-    ASSERT_EQ(ExtractIconExA(setup.c_str(), 0, &large, &small, 1), 2u);
+    ASSERT_EQ(ExtractIconExW(ToWide(setup).c_str(), 0, &large, &small, 1), 2u);
     const UniqueIcon largeOwner(large), smallOwner(small);
     const int side = GetSystemMetrics(SM_CXICON);
     EXPECT_EQ(test::IconPixels(large).first, side);
@@ -187,33 +188,33 @@ TEST_F(Identity, WindowsReadsTheAuthorsVersionAndIconBack) {
 
     // The resources as the loader finds them: the 256-pixel image is the author's PNG, it loads, and the
     // application manifest is the stub's.
-    const UniqueModule module(
-        LoadLibraryExA(setup.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
-    const UniqueModule stub(LoadLibraryExA(e2e::InstallExePath().c_str(), nullptr,
+    const UniqueModule module(LoadLibraryExW(ToWide(setup).c_str(), nullptr,
+                                             LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    const UniqueModule stub(LoadLibraryExW(ToWide(e2e::InstallExePath()).c_str(), nullptr,
                                            LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
     ASSERT_TRUE(module && stub);
     std::string group;
-    EnumResourceNamesA(module.get(), RT_GROUP_ICON, TakeFirstName, reinterpret_cast<LONG_PTR>(&group));
+    EnumResourceNamesW(module.get(), RT_GROUP_ICON, TakeFirstName, reinterpret_cast<LONG_PTR>(&group));
     EXPECT_EQ(group, "MAINICON");
-    const std::string directory = ResourceBytes(module.get(), "MAINICON", RT_GROUP_ICON);
+    const std::string directory = ResourceBytes(module.get(), L"MAINICON", RT_GROUP_ICON);
     const int id = LookupIconIdFromDirectoryEx(reinterpret_cast<PBYTE>(const_cast<char*>(directory.data())),
                                                TRUE, 256, 256, LR_DEFAULTCOLOR);
     const std::string icoFile = Text(TestIconPath());
     const std::vector<pe::IconImage> images = pe::ReadIconFile({icoFile.begin(), icoFile.end()});
     ASSERT_TRUE(images.front().IsPng());
-    EXPECT_EQ(ResourceBytes(module.get(), MAKEINTRESOURCEA(id), RT_ICON),
+    EXPECT_EQ(ResourceBytes(module.get(), MAKEINTRESOURCEW(id), RT_ICON),
               std::string(images.front().data.begin(), images.front().data.end()));
-    std::string png = ResourceBytes(module.get(), MAKEINTRESOURCEA(id), RT_ICON);
+    std::string png = ResourceBytes(module.get(), MAKEINTRESOURCEW(id), RT_ICON);
     const UniqueIcon big(CreateIconFromResourceEx(reinterpret_cast<PBYTE>(png.data()),
                                                   static_cast<DWORD>(png.size()), TRUE, 0x00030000, 256, 256,
                                                   LR_DEFAULTCOLOR));
     // Decoded as the same image from the .ico file. (This machine's Wine decodes no PNG icons at all, from a
     // file or a program: there both are none, and the bytes above are what is checked.)
     EXPECT_EQ(test::IconPixels(big.get()), test::IconPixels(test::IconFromFile(TestIconPath(), 256).get()));
-    EXPECT_EQ(ResourceBytes(module.get(), MAKEINTRESOURCEA(1), RT_MANIFEST),
-              ResourceBytes(stub.get(), MAKEINTRESOURCEA(1), RT_MANIFEST));
-    EXPECT_EQ(ResourceBytes(module.get(), "IMAGE1", RT_BITMAP),
-              ResourceBytes(stub.get(), "IMAGE1", RT_BITMAP));
+    EXPECT_EQ(ResourceBytes(module.get(), MAKEINTRESOURCEW(1), RT_MANIFEST),
+              ResourceBytes(stub.get(), MAKEINTRESOURCEW(1), RT_MANIFEST));
+    EXPECT_EQ(ResourceBytes(module.get(), L"IMAGE1", RT_BITMAP),
+              ResourceBytes(stub.get(), L"IMAGE1", RT_BITMAP));
 }
 
 TEST_F(Identity, StartsFindsItsPackageAndInstallsWithTheAuthorsIcon) {

@@ -60,7 +60,7 @@ double MeasuredLoopTurnMs() {
     const HandleOwner<HWND, WindowDestroyer> window(
         CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     FileStream source(folder / "source.bin", FileMode::OpenReadDenyWrite);
     FileStream target(folder / "target.bin", FileMode::CreateExclusive);
     const TimerResolution timer;

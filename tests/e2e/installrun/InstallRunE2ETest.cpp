@@ -115,7 +115,7 @@ TEST_F(FullInstall, FromTheStartQuestionToFinishWithEverySwitchOn) {
     EXPECT_EQ(explorer.size(), 1u);
     for (HWND window : explorer) {
         EXPECT_EQ(ClassName(window), "ExplorerWClass");
-        PostMessageA(window, WM_CLOSE, 0, 0);
+        PostMessageW(window, WM_CLOSE, 0, 0);
     }
     EXPECT_EQ(e2e::Finish(Driver(), h, false), 0u);
 

@@ -57,7 +57,7 @@ void MeasureDib() {
 
 void MeasureWindow() {
     const HWND window = CreateWindowExA(0, "STATIC", "bench", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
-                                        nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+                                        nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) return;
     {
         const WindowDC screen(window);

@@ -353,7 +353,7 @@ TEST_F(FormBKTest, ClosingReleasesThePictureAndEndsTheLoop) {
     TFormBK& bk = Create();
     ShowAndPaint(bk);
     ASSERT_NE(bk.Picture(), nullptr);
-    PostMessageA(bk.Handle(), WM_CLOSE, 0, 0);
+    PostMessageW(bk.Handle(), WM_CLOSE, 0, 0);
     app.Run(); // returns once the main window has closed
     EXPECT_EQ(bk.Picture(), nullptr);
     EXPECT_FALSE(bk.Showing());

@@ -8,7 +8,7 @@
 class ImportHook {
 public:
     ImportHook(const char* dll, const char* function, void* replacement) {
-        auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleA(nullptr));
+        auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
         const auto* const dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
         const auto* const nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
         const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];

@@ -111,13 +111,13 @@ TEST(Bitmap, LoadsBmpFilesAndResourcesWithTheirPixels) {
     EXPECT_EQ(Rows(fromFile), std::make_pair(std::string(kRgb3x2Top), std::string(kRgb3x2Bottom)));
 
     Bitmap byName, byId;
-    byName.LoadFromResourceName(GetModuleHandleA(nullptr), "RGB3X2");
-    byId.LoadFromResourceID(GetModuleHandleA(nullptr), 7);
+    byName.LoadFromResourceName(GetModuleHandleW(nullptr), "RGB3X2");
+    byId.LoadFromResourceID(GetModuleHandleW(nullptr), 7);
     EXPECT_EQ(Rows(byName), Rows(fromFile));
     EXPECT_EQ(Rows(byId), Rows(fromFile));
 
     EXPECT_EQ(
-        MessageOf<EResNotFound>([&] { byName.LoadFromResourceName(GetModuleHandleA(nullptr), "NOPE"); }),
+        MessageOf<EResNotFound>([&] { byName.LoadFromResourceName(GetModuleHandleW(nullptr), "NOPE"); }),
         "Resource NOPE not found");
     EXPECT_EQ(Rows(byName), Rows(fromFile));
 }

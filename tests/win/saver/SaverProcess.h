@@ -28,7 +28,7 @@ inline void PumpMessages(DWORD milliseconds) {
     const DWORD start = GetTickCount();
     do {
         MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
         Sleep(10);
     } while (GetTickCount() - start < milliseconds);
 }

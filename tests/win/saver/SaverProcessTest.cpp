@@ -61,7 +61,7 @@ TEST(SaverProcess, RunsFullScreenOnTopAndEndsOnAKey) {
 
     PumpMessages(300);
     EXPECT_FALSE(saver.Exited(0)) << "it keeps running by itself";
-    PostMessageA(window, WM_KEYDOWN, VK_SPACE, 0);
+    PostMessageW(window, WM_KEYDOWN, VK_SPACE, 0);
     ASSERT_TRUE(saver.Exited(5000));
     EXPECT_EQ(saver.ExitCode(), 0u);
 }
@@ -129,7 +129,7 @@ TEST(SaverProcess, SettingsShowTheAboutBoxWithTitleTextAndOk) {
         EXPECT_TRUE(AnyStartsWith(labels, "A drifting colour gradient"));
         EXPECT_TRUE(Contains(ChildTexts(box, "Button"), "OK"));
 
-        PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        PostMessageW(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
         ASSERT_TRUE(saver.Exited(5000));
         EXPECT_EQ(saver.ExitCode(), 0u);
     }
@@ -207,7 +207,7 @@ TEST_F(InstalledCopy, UninstallAsksFirstAndReportsWhatItDid) {
         });
         ASSERT_NE(question, nullptr);
         EXPECT_EQ(WindowText(question), title);
-        PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
+        PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDNO, BN_CLICKED), 0);
         ASSERT_TRUE(saver.Exited(5000));
         EXPECT_TRUE(Exists(log));
         EXPECT_TRUE(Exists(group));
@@ -218,7 +218,7 @@ TEST_F(InstalledCopy, UninstallAsksFirstAndReportsWhatItDid) {
         return Contains(ChildTexts(w, "Static"), "Remove Saver Test and all of its components?");
     });
     ASSERT_NE(question, nullptr);
-    PostMessageA(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
+    PostMessageW(question, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED), 0);
     const HWND report = saver.WaitForWindow([&](HWND w) {
         return w != question && AnyStartsWith(ChildTexts(w, "Static"), "Saver Test has been removed");
     });
@@ -227,7 +227,7 @@ TEST_F(InstalledCopy, UninstallAsksFirstAndReportsWhatItDid) {
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const std::string& t) {
         return t.find("outside the screensaver's folders:\r\n    " + outside) != std::string::npos;
     }));
-    PostMessageA(report, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    PostMessageW(report, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
     ASSERT_TRUE(saver.Exited(5000));
     ExpectEverythingListedRemoved();
 }

@@ -91,10 +91,11 @@ TEST_F(Startup, WritesTheDocumentsAndLeavesTheStreamAtTheFirstInstallFile) {
     WriteFileBytes(Temp("license.txt"), {'m', 'i', 'n', 'e'});
     CreateDirectoryA(Temp("before.txt").c_str(), nullptr);
 
-    std::unique_ptr<FileStream> stream = OpenPackage(setup);
-    ASSERT_TRUE(stream);
-    EXPECT_EQ(stream->Position(), 1000);
-    SetupContext loaded = LoadSetup(std::move(stream));
+    std::optional<OpenedPackage> package = OpenPackage(setup);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->stream->Position(), 1000);
+    EXPECT_EQ(package->encoding, PackageEncoding::SystemAnsi);
+    SetupContext loaded = LoadSetup(std::move(*package));
     EXPECT_EQ(loaded.tempDir, temp_);
     EXPECT_EQ(loaded.systemDir, GetSystemDir());
     EXPECT_EQ(loaded.installData, d.header);
@@ -206,9 +207,9 @@ TEST_F(Startup, FailuresBeforeTheLoopCarryTheirMessages) {
     EXPECT_TRUE(TempIsEmpty());
 
     // The document folder cannot be made: the temporary folder is a file.
-    std::unique_ptr<FileStream> stream = OpenPackage(Setup(BuildSetup(StubBytes(), Sample())));
-    ASSERT_TRUE(stream);
-    SetupContext setup = LoadSetup(std::move(stream));
+    std::optional<OpenedPackage> package = OpenPackage(Setup(BuildSetup(StubBytes(), Sample())));
+    ASSERT_TRUE(package);
+    SetupContext setup = LoadSetup(std::move(*package));
     setup.tempDir = Temp("a-file");
     WriteFileBytes(setup.tempDir, {'x'});
     try {

@@ -61,7 +61,7 @@ public:
     std::vector<Event> Take() {
         MSG msg;
         for (int i = 0; i < 20; ++i) {
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
             Sleep(5);
         }
         return std::exchange(events_, {});
@@ -203,11 +203,11 @@ public:
     FailingSource() {
         WNDCLASSA windowClass{};
         windowClass.lpfnWndProc = Procedure;
-        windowClass.hInstance = GetModuleHandleA(nullptr);
+        windowClass.hInstance = GetModuleHandleW(nullptr);
         windowClass.lpszClassName = "FailingAccessibleSource";
         RegisterClassA(&windowClass);
         window_ = CreateWindowA("FailingAccessibleSource", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                GetModuleHandleA(nullptr), this);
+                                GetModuleHandleW(nullptr), this);
     }
     ~FailingSource() {
         DestroyWindow(window_);
@@ -221,12 +221,12 @@ public:
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         if (message == WM_NCCREATE)
-            SetWindowLongPtrA(
+            SetWindowLongPtrW(
                 window, GWLP_USERDATA,
                 reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams));
-        auto* source = reinterpret_cast<FailingSource*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+        auto* source = reinterpret_cast<FailingSource*>(GetWindowLongPtrW(window, GWLP_USERDATA));
         if (message == WM_GETOBJECT && source) return source->ServeAccessible(window, wParam, lParam);
-        return DefWindowProcA(window, message, wParam, lParam);
+        return DefWindowProcW(window, message, wParam, lParam);
     }
     HWND window_ = nullptr;
 };

@@ -51,7 +51,7 @@ void CALLBACK ShootMessage(HWND, UINT, UINT_PTR id, DWORD) {
     KillTimer(nullptr, id);
     const HWND box = GetForegroundWindow();
     SaveWindow(box, pendingMessageShot);
-    PostMessageA(box, WM_CLOSE, 0, 0);
+    PostMessageW(box, WM_CLOSE, 0, 0);
 }
 
 } // namespace

@@ -43,13 +43,13 @@ void Pump(ui::Application& app) {
 // Posts keys to the focused window as the keyboard would deliver them, through the application's loop.
 void Key(ui::Application& app, WORD vk) {
     const HWND focus = GetFocus();
-    PostMessageA(focus, WM_KEYDOWN, vk, 1);
-    PostMessageA(focus, WM_KEYUP, vk, 0xC0000001);
+    PostMessageW(focus, WM_KEYDOWN, vk, 1);
+    PostMessageW(focus, WM_KEYUP, vk, 0xC0000001);
     Pump(app);
 }
 
 void AltLetter(ui::Application& app, char letter) {
-    PostMessageA(GetFocus(), WM_SYSCHAR, static_cast<WPARAM>(letter), 0x20000001);
+    PostMessageW(GetFocus(), WM_SYSCHAR, static_cast<WPARAM>(letter), 0x20000001);
     Pump(app);
 }
 
@@ -118,8 +118,8 @@ TEST(ThemeForm, DrawsItsFrameAroundTheKeptClientAreaAndPassesTheCaptionOn) {
     GetClientRect(s.form.Handle(), &client);
     EXPECT_EQ(client.right, 494);
     EXPECT_EQ(client.bottom, 366);
-    EXPECT_FALSE(GetWindowLongPtrA(s.form.Handle(), GWL_STYLE) & WS_CAPTION) << "no system caption";
-    EXPECT_TRUE(GetWindowLongPtrA(s.form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "the form's stay-on-top";
+    EXPECT_FALSE(GetWindowLongPtrW(s.form.Handle(), GWL_STYLE) & WS_CAPTION) << "no system caption";
+    EXPECT_TRUE(GetWindowLongPtrW(s.form.Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) << "the form's stay-on-top";
 
     frame.SetCaption(L"Setup - My Saver");
     EXPECT_EQ(WindowText(s.form.Handle()), "Setup - My Saver");
@@ -218,7 +218,7 @@ TEST(ThemeForm, ToolWindowWithoutCaptionButtons) {
                    .components = frameRow});
     auto& frame = form.Find<ThemeForm>("TeThemeForm1");
     EXPECT_FALSE(frame.HasCloseBox());
-    EXPECT_TRUE(GetWindowLongPtrA(form.Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    EXPECT_TRUE(GetWindowLongPtrW(form.Handle(), GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
     ThemeEngine* none = nullptr;
     frame.SetEngine(none);
     form.Show();
@@ -269,9 +269,9 @@ TEST(ThemeButton, AnErrorInAClickHandlerShowsTheTitledBoxAndTheLoopGoesOn) {
     int later = 0;
     s.Find<ThemeButton>("Button2").OnClick = [] { throw EWriteError("Stream write error"); };
     s.Find<ThemeButton>("Button1").OnClick = [&] { ++later; };
-    PostMessageA(s.Find<ThemeButton>("Button2").Handle(), BM_CLICK, 0, 0);
+    PostMessageW(s.Find<ThemeButton>("Button2").Handle(), BM_CLICK, 0, 0);
     Pump(s.app);
-    PostMessageA(s.Find<ThemeButton>("Button1").Handle(), BM_CLICK, 0, 0);
+    PostMessageW(s.Find<ThemeButton>("Button1").Handle(), BM_CLICK, 0, 0);
     Pump(s.app);
     EXPECT_EQ(later, 1);
     EXPECT_FALSE(s.app.Terminated());
@@ -307,8 +307,8 @@ TEST(ThemeMemo, SetsLinesClearsAndAddsLines) {
     memo.AddLine("Destination directory:");
     memo.AddLine("    C:\\WINDOWS\\system32");
     EXPECT_EQ(memo.Text(), "Destination directory:\r\n    C:\\WINDOWS\\system32\r\n");
-    EXPECT_TRUE(GetWindowLongPtrA(memo.Handle(), GWL_STYLE) & ES_READONLY);
-    EXPECT_TRUE(GetWindowLongPtrA(memo.Handle(), GWL_STYLE) & WS_VSCROLL);
+    EXPECT_TRUE(GetWindowLongPtrW(memo.Handle(), GWL_STYLE) & ES_READONLY);
+    EXPECT_TRUE(GetWindowLongPtrW(memo.Handle(), GWL_STYLE) & WS_VSCROLL);
 }
 
 TEST(ThemeProgressBar, KeepsThirtyTwoBitRangeAndPosition) {
@@ -370,8 +370,8 @@ TEST(ThemeMessage, AnswersSixForYesSevenForNoAndNeitherWhenClosed) {
     auto& message = s.Find<ThemeMessage>("TeThemeMessage1");
     const auto key = [](WORD vk) {
         return [vk](HWND, HWND focus) {
-            PostMessageA(focus, WM_KEYDOWN, vk, 1);
-            PostMessageA(focus, WM_KEYUP, vk, 0xC0000001);
+            PostMessageW(focus, WM_KEYDOWN, vk, 1);
+            PostMessageW(focus, WM_KEYUP, vk, 0xC0000001);
         };
     };
     {
@@ -387,17 +387,17 @@ TEST(ThemeMessage, AnswersSixForYesSevenForNoAndNeitherWhenClosed) {
     }
     {
         DialogAnswer answer("Confirm",
-                            [](HWND, HWND focus) { PostMessageA(focus, WM_SYSCHAR, 'n', 0x20000001); });
+                            [](HWND, HWND focus) { PostMessageW(focus, WM_SYSCHAR, 'n', 0x20000001); });
         EXPECT_EQ(message.MessageDlg(L"Exit Setup?", MsgDlgType::Confirmation, mbYes | mbNo, 0), 7);
     }
     {
         DialogAnswer answer("Confirm", [](HWND dialog, HWND) {
-            PostMessageA(FindWindowExA(dialog, nullptr, "TTeThemeButton", "&Yes"), BM_CLICK, 0, 0);
+            PostMessageW(FindWindowExA(dialog, nullptr, "TTeThemeButton", "&Yes"), BM_CLICK, 0, 0);
         });
         EXPECT_EQ(message.MessageDlg(L"Exit Setup?", MsgDlgType::Confirmation, mbYes | mbNo, 0), 6);
     }
     {
-        DialogAnswer answer("Information", [](HWND dialog, HWND) { PostMessageA(dialog, WM_CLOSE, 0, 0); });
+        DialogAnswer answer("Information", [](HWND dialog, HWND) { PostMessageW(dialog, WM_CLOSE, 0, 0); });
         const int result = message.MessageDlg(L"Closed", MsgDlgType::Information, mbYes | mbNo, 0);
         EXPECT_NE(result, 6);
         EXPECT_NE(result, 7);

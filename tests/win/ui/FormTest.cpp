@@ -273,7 +273,7 @@ TEST(Application, ClosingTheMainFormEndsRunAndOthersOnlyHide) {
         closed.push_back("Other");
         main.Close();
     };
-    PostMessageA(other.Handle(), WM_CLOSE, 0, 0);
+    PostMessageW(other.Handle(), WM_CLOSE, 0, 0);
     app.Run();
     EXPECT_TRUE(app.Terminated());
     EXPECT_EQ(closed, (std::vector<std::string>{"Other", "Main"}));

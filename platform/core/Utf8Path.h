@@ -1,6 +1,6 @@
 #pragma once
-// Paths inside mkpackage are UTF-8 strings; std::filesystem takes and gives them through char8_t, which
-// is the native form on POSIX and converted to and from wide characters on Windows.
+// Paths held as UTF-8 strings (mkpackage, the tests); std::filesystem takes and gives them through char8_t,
+// which is the native form on POSIX and converted to and from wide characters on Windows.
 #include <filesystem>
 #include <string>
 #include <string_view>
