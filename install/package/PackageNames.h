@@ -4,9 +4,14 @@
 #include <string>
 #include <string_view>
 
+#include "install/package/PackageTrailer.h"
+
 namespace ss {
 
-// Why `name` is not a single plain file name ("contains the character '\'", ...); empty when it is one.
-std::string FileNameProblem(std::string_view name);
+// Why `name`, in the package's encoding, is not a single plain file name ("contains the character '\'",
+// "is not well-formed UTF-8", ...); empty when it is one. Control characters, the characters Windows
+// forbids in names and the device names Windows opens in any folder are refused in both encodings.
+// Without an encoding the name is taken as the original magic's packages hold it: in the ANSI code page.
+std::string FileNameProblem(std::string_view name, PackageEncoding encoding = PackageEncoding::SystemAnsi);
 
 } // namespace ss

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "platform/core/Utf8Text.h"
+#include "tools/mkpackage/PackageTexts.h"
 #include "tools/mkpackage/TextEncoding.h"
 
 namespace ss {
@@ -13,11 +15,10 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Control bytes, and the bytes Windows-1252 leaves undefined: a bare value would hide them.
-bool NeedsEscape(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
-           byte == 0x9D;
+// Control characters, and those of the bytes Windows-1252 leaves undefined: a bare value would hide them.
+// Each is the character of the Windows-1252 byte of its own number, so \xHH writes it.
+bool NeedsEscape(char32_t c) {
+    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
 
 int HexDigit(char c) {
@@ -74,24 +75,28 @@ ManifestText ParseManifestText(std::string_view value, bool lengthAllowed) {
     throw EManifestValue("the closing quote is missing");
 }
 
-std::string FormatManifestText(std::string_view text, std::optional<int32_t> storedLength) {
+std::string FormatManifestText(std::string_view text, PackageEncoding encoding,
+                               std::optional<int32_t> storedLength) {
+    const std::string utf8 = PackageTextToUtf8(text, encoding);
     bool bare = !storedLength &&
-                (text.empty() || (!IsBlank(text.front()) && !IsBlank(text.back()) && text.front() != '"'));
-    for (char c : text) bare = bare && !NeedsEscape(c);
-    if (bare) return Cp1252ToUtf8(text);
+                (utf8.empty() || (!IsBlank(utf8.front()) && !IsBlank(utf8.back()) && utf8.front() != '"'));
     std::string quoted = "\"";
-    for (char c : text) {
+    for (size_t at = 0; at < utf8.size();) {
+        // A validated UTF-8 package holds well-formed UTF-8, and Windows-1252 becomes it.
+        const char32_t c = NextUtf8Character(utf8, at).value_or(U'\uFFFD');
         if (c == '"' || c == '\\') {
             quoted += '\\';
-            quoted += c;
+            quoted += static_cast<char>(c);
         } else if (NeedsEscape(c)) {
+            bare = false;
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned char>(c));
+            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
             quoted += escape;
         } else {
-            quoted += Cp1252ToUtf8(std::string_view(&c, 1));
+            AppendUtf8(quoted, c);
         }
     }
+    if (bare) return utf8;
     quoted += '"';
     if (storedLength) quoted += " (length " + std::to_string(*storedLength) + ")";
     return quoted;
