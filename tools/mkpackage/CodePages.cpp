@@ -53,8 +53,10 @@ CodePageText CodePageToUtf8(const CodePageTable& codePage, std::string_view byte
         size_t length = 1;
         if (character == kLeadByte) {
             length = std::min<size_t>(2, bytes.size() - at);
-            character = length == 2 ? PairCharacter(codePage, byte, static_cast<unsigned char>(bytes[at + 1]))
-                                    : kNoCharacter;
+            text.cutShort = length == 1;
+            character = text.cutShort
+                            ? kNoCharacter
+                            : PairCharacter(codePage, byte, static_cast<unsigned char>(bytes[at + 1]));
         }
         if (character == kNoCharacter) {
             text.undefinedAt = at;

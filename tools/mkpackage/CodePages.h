@@ -26,6 +26,7 @@ struct CodePageText {
     // counts with the byte after it); npos when there are none.
     size_t undefinedAt = std::string::npos;
     size_t undefinedLength = 0;
+    bool cutShort = false; // they are a lead byte that ends the text
 };
 CodePageText CodePageToUtf8(const CodePageTable& codePage, std::string_view bytes);
 

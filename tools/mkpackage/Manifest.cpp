@@ -66,10 +66,7 @@ std::string DecodeManifest(std::string_view bytes, const CodePageTable& ansi, co
     std::string undefined = text.undefinedLength == 1 ? "the byte" : "the bytes";
     for (size_t i = 0; i < text.undefinedLength; ++i)
         undefined += " " + Hex(static_cast<unsigned char>(bytes[text.undefinedAt + i]));
-    if (text.undefinedLength == 1 &&
-        ansi.high[static_cast<unsigned char>(bytes[text.undefinedAt]) - 0x80] == kLeadByte) {
-        undefined += " at the end";
-    }
+    if (text.cutShort) undefined += " at the end";
     throw EManifestError(source + ":" + std::to_string(line) + ": the manifest is not UTF-8, and code page " +
                          std::to_string(ansi.number) + " (--codepage) has no character for " + undefined);
 }
@@ -79,10 +76,14 @@ struct ManifestEntry {
     std::string value;
 };
 
-// The key and value of a line; nothing for an empty line, a comment, or a line without '='.
+bool IsBlankOrComment(std::string_view line) {
+    line = Trim(line);
+    return line.empty() || line.front() == '#' || line.front() == ';';
+}
+
+// The key and value of a line; nothing for a line without '='.
 std::optional<ManifestEntry> EntryOf(std::string_view line) {
     line = Trim(line);
-    if (line.empty() || line.front() == '#' || line.front() == ';') return std::nullopt;
     const size_t equals = line.find('=');
     if (equals == std::string_view::npos) return std::nullopt;
     return ManifestEntry{std::string(Trim(line.substr(0, equals))),
@@ -106,6 +107,7 @@ public:
     // The package's encoding decides how every text is stored, so it is read before any other line,
     // wherever it stands.
     void EncodingLine(int number, std::string_view line) {
+        if (IsBlankOrComment(line)) return;
         const std::optional<ManifestEntry> entry = EntryOf(line);
         if (!entry || entry->key != kPackageEncodingKey) return;
         line_ = number;
@@ -114,8 +116,8 @@ public:
         }
         const std::optional<PackageEncoding> encoding = EncodingOfValue(entry->value);
         if (!encoding) {
-            Fail(entry->key + ": '" + entry->value + "' is not an encoding a package holds (utf-8 or " +
-                 std::string(EncodingValue(PackageEncoding::SystemAnsi)) + ")");
+            Fail(entry->key + ": '" + entry->value +
+                 "' is not an encoding a package holds (utf-8 or windows-1252)");
         }
         encodingLine_ = number;
         manifest_.package.encoding = *encoding;
@@ -123,12 +125,9 @@ public:
 
     void Line(int number, std::string_view line) {
         line_ = number;
+        if (IsBlankOrComment(line)) return;
         const std::optional<ManifestEntry> entry = EntryOf(line);
-        if (!entry) {
-            line = Trim(line);
-            if (line.empty() || line.front() == '#' || line.front() == ';') return;
-            Fail("expected 'Key = value', found '" + std::string(line) + "'");
-        }
+        if (!entry) Fail("expected 'Key = value', found '" + std::string(Trim(line)) + "'");
         const auto& [key, value] = *entry;
         if (key == kPackageEncodingKey) return;
         if (key == "File") return InstallFileLine(value);
