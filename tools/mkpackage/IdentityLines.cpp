@@ -60,10 +60,11 @@ std::string ListIdentity(Stream& stream, const SetupContents& contents) {
     }
     out << "  fixed versions       file " << VersionText(identity.version->FileVersion()) << ", product "
         << VersionText(identity.version->ProductVersion()) << "\n";
+    // The stub's own names, which no manifest gave: shown safe for a terminal.
     const std::optional<std::string> table = Utf16ToUtf8(identity.version->TableKey());
-    out << "  strings              " << (table ? *table : "?") << "\n";
+    out << "  strings              " << PrintableText(table.value_or("?")) << "\n";
     for (const auto& [key, text] : identity.version->Strings()) {
-        const std::string name = Utf16ToUtf8(key).value_or("?");
+        const std::string name = PrintableText(Utf16ToUtf8(key).value_or("?"));
         out << "    " << name << std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') << " = "
             << ListedText(text) << "\n";
     }

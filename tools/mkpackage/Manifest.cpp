@@ -443,10 +443,10 @@ Checks: warnings that name their line (errors with --strict, and then nothing is
     install log (a Title of up to 235 characters) and each install file (up to 239).
 
 Exact forms (mkpackage --extract writes them where needed, so that nothing is lost):
-  Key = "text"          a quoted text or path: keeps blanks at either end; \" \\ and \xHH stand for a
-                        quote, a backslash and the character of the Windows-1252 byte HH (\x0D is a
-                        carriage return, \x81 U+0081; in either encoding); a value that starts with a
-                        quote is always read this way
+  Key = "text"          a quoted text or path: keeps blanks at either end; \" \\ \xHH and \uHHHH stand
+                        for a quote, a backslash, the character of the Windows-1252 byte HH (\x0D is a
+                        carriage return, \x80 the euro sign, \x81 U+0081) and the character U+HHHH, in
+                        either encoding; a value that starts with a quote is always read this way
   Key = "" (length -1)  an empty text stored with a negative length, as some writers store it
   Switch = 2            a switch stored as 2 (on, as any number with a low byte other than 0)
 

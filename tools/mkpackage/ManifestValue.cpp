@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <optional>
 
 #include "platform/core/Utf8Text.h"
 #include "tools/mkpackage/PackageTexts.h"
@@ -15,10 +16,15 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
-// Control characters, and those of the bytes Windows-1252 leaves undefined: a bare value would hide them.
-// Each is the character of the Windows-1252 byte of its own number, so \xHH writes it.
+// Control characters (C0, DEL, C1): a bare value would hide them, and a terminal would obey them.
 bool NeedsEscape(char32_t c) {
-    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+    return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
+// The Windows-1252 byte of a control character that \xHH writes: ASCII's, and the C1 controls of the five
+// bytes Windows-1252 leaves undefined (the only ones a Windows-1252 text holds); \uHHHH writes the others.
+bool HasWindows1252Escape(char32_t c) {
+    return c < 0x80 || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
 }
 
 int HexDigit(char c) {
@@ -26,6 +32,17 @@ int HexDigit(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
+}
+
+// The value of `count` hex digits at `at`; nothing when one is not a hex digit or the text ends first.
+std::optional<char32_t> HexValue(std::string_view text, size_t at, size_t count) {
+    if (text.size() < at + count) return std::nullopt;
+    char32_t value = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        if (HexDigit(text[i]) < 0) return std::nullopt;
+        value = value * 16 + static_cast<char32_t>(HexDigit(text[i]));
+    }
+    return value;
 }
 
 // What may follow the closing quote: nothing, or "(length N)" with a negative N.
@@ -61,15 +78,23 @@ ManifestText ParseManifestText(std::string_view value, bool lengthAllowed) {
             result.text.push_back(c);
             continue;
         }
-        if (i + 1 < value.size() && (value[i + 1] == '\\' || value[i + 1] == '"')) {
+        const char kind = i + 1 < value.size() ? value[i + 1] : '\0';
+        const std::optional<char32_t> byte = kind == 'x' ? HexValue(value, i + 2, 2) : std::nullopt;
+        const std::optional<char32_t> character = kind == 'u' ? HexValue(value, i + 2, 4) : std::nullopt;
+        if (kind == '\\' || kind == '"') {
             result.text.push_back(value[++i]);
-        } else if (i + 3 < value.size() && value[i + 1] == 'x' && HexDigit(value[i + 2]) >= 0 &&
-                   HexDigit(value[i + 3]) >= 0) {
-            const char byte = static_cast<char>(HexDigit(value[i + 2]) * 16 + HexDigit(value[i + 3]));
-            result.text += Cp1252ToUtf8(std::string_view(&byte, 1));
+        } else if (byte) {
+            const char windows1252 = static_cast<char>(*byte);
+            result.text += Cp1252ToUtf8(std::string_view(&windows1252, 1));
             i += 3;
+        } else if (character) {
+            if (*character >= 0xD800 && *character <= 0xDFFF)
+                throw EManifestValue("\\u" + std::string(value.substr(i + 2, 4)) +
+                                     " is half of a surrogate pair");
+            AppendUtf8(result.text, *character);
+            i += 5;
         } else {
-            throw EManifestValue("unknown escape in a quoted text (\\\\, \\\" and \\xHH are known)");
+            throw EManifestValue("unknown escape in a quoted text (\\\\, \\\", \\xHH and \\uHHHH are known)");
         }
     }
     throw EManifestValue("the closing quote is missing");
@@ -90,7 +115,9 @@ std::string FormatManifestText(std::string_view text, PackageEncoding encoding,
         } else if (NeedsEscape(c)) {
             bare = false;
             char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02X", static_cast<unsigned>(c));
+            const bool windows1252 = HasWindows1252Escape(c);
+            std::snprintf(escape, sizeof escape, windows1252 ? "\\x%02X" : "\\u%04X",
+                          static_cast<unsigned>(c));
             quoted += escape;
         } else {
             AppendUtf8(quoted, c);

@@ -1,10 +1,10 @@
 #pragma once
 // How a text stands in a manifest line: bare, or quoted when it has blanks at either end, control
-// characters, the characters of the bytes Windows-1252 leaves undefined or a leading quote, with
-// "(length N)" after an empty quoted text that another writer stored with a negative length. The parser
-// reads these forms; list and extract write them. A manifest line is UTF-8, and \xHH stands for the
-// character of the Windows-1252 byte HH, in a package of either encoding; a stored text is in the
-// package's encoding (PackageTexts.h).
+// characters (C0, DEL, C1) or a leading quote, with "(length N)" after an empty quoted text that another
+// writer stored with a negative length. The parser reads these forms; list and extract write them. A
+// manifest line is UTF-8; in a quoted text \xHH stands for the character of the Windows-1252 byte HH and
+// \uHHHH for the character U+HHHH, in a package of either encoding. A stored text is in the package's
+// encoding (PackageTexts.h).
 #include <cstdint>
 #include <optional>
 #include <string>

@@ -127,7 +127,11 @@ TEST_F(Mkpackage, ManifestErrorsNameTheLineAndTheField) {
          "m.txt:1: ShowBackground: 'yes' is not a switch (on, off, true, false, or the stored number)"},
         {"Copyright = \"(c) 2024\n" + file, "m.txt:1: Copyright: the closing quote is missing"},
         {"Copyright = \"a\\tb\"\n" + file,
-         "m.txt:1: Copyright: unknown escape in a quoted text (\\\\, \\\" and \\xHH are known)"},
+         "m.txt:1: Copyright: unknown escape in a quoted text (\\\\, \\\", \\xHH and \\uHHHH are known)"},
+        {"Copyright = \"a\\u12G4\"\n" + file,
+         "m.txt:1: Copyright: unknown escape in a quoted text (\\\\, \\\", \\xHH and \\uHHHH are known)"},
+        {"Copyright = \"\\uD83D\\uDE00\"\n" + file,
+         "m.txt:1: Copyright: \\uD83D is half of a surrogate pair"},
         {"Url = \"\" (length 3)\n" + file, "m.txt:1: Url: (length 3) is not a negative length"},
         {"Url = \"x\" (length -1)\n" + file, "m.txt:1: Url: a stored length can only follow an empty text"},
         {"Url = \"x\" y\n" + file, "m.txt:1: Url: unexpected 'y' after the closing quote"},
@@ -486,7 +490,9 @@ TEST(ManifestValue, Utf8TextsReadBackAsTheyWereWritten) {
         {"\u0417\u0432\u0451\u0437\u0434\u043D\u043E\u0435 \u043D\u0435\u0431\u043E",
          "\u0417\u0432\u0451\u0437\u0434\u043D\u043E\u0435 \u043D\u0435\u0431\u043E"},
         {"\u591C\u7A7A \U0001F600", "\u591C\u7A7A \U0001F600"},
-        {"\u20AC \u0080 \u009B", "\u20AC \u0080 \u009B"}, // C1 controls other than the five: as they stand
+        // C1 controls: those of the five bytes Windows-1252 leaves undefined by their byte, the others by
+        // their number.
+        {"\u20AC \u0080 \u009B", "\"\u20AC \\u0080 \\u009B\""},
         {"\u0081\u009D", "\"\\x81\\x9D\""},
         {" \u00E9", "\" \u00E9\""},
         {"tab\there\r\n", "\"tab\\x09here\\x0D\\x0A\""},
@@ -498,6 +504,7 @@ TEST(ManifestValue, Utf8TextsReadBackAsTheyWereWritten) {
         EXPECT_EQ(written, c.written) << c.text;
         EXPECT_EQ(ParseManifestText(written, true).text, c.text) << written;
     }
+    EXPECT_EQ(ParseManifestText("\"\\u591C\\u7a7a \\x80\"", false).text, "\u591C\u7A7A \u20AC");
 }
 
 // Notepad saves UTF-8 without a byte order mark, or with one on request; older manifests are Windows-1252.
