@@ -10,16 +10,13 @@ namespace ss {
 
 namespace {
 
-// Newer Windows takes the superscript digits one to three as port numbers too: in Windows-1252 the bytes
-// 0xB9, 0xB2 and 0xB3, in UTF-8 U+00B9, U+00B2 and U+00B3.
+// A port number: 1 to 9, or the superscript digits one to three, which newer Windows takes too (the bytes
+// 0xB9, 0xB2 and 0xB3 in Windows-1252; U+00B9, U+00B2 and U+00B3, the same bytes after 0xC2, in UTF-8).
 bool IsPortNumber(std::string_view digit, PackageEncoding encoding) {
-    if (digit.size() == 1 && digit[0] >= '1' && digit[0] <= '9') return true;
-    static constexpr std::array<std::string_view, 3> kAnsi = {"\xB9", "\xB2", "\xB3"};
-    static constexpr std::array<std::string_view, 3> kUtf8 = {"\xC2\xB9", "\xC2\xB2", "\xC2\xB3"};
-    for (std::string_view superscript : encoding == PackageEncoding::Utf8 ? kUtf8 : kAnsi) {
-        if (digit == superscript) return true;
-    }
-    return false;
+    if (encoding == PackageEncoding::Utf8 && digit.size() == 2 && digit[0] == '\xC2') digit.remove_prefix(1);
+    if (digit.size() != 1) return false;
+    const char c = digit[0];
+    return (c >= '1' && c <= '9') || c == '\xB9' || c == '\xB2' || c == '\xB3';
 }
 
 // Windows opens these devices whatever folder or extension the name carries.

@@ -6,7 +6,6 @@
 #include "install/package/InstallData.h"
 #include "install/package/PackageDocuments.h"
 #include "install/package/PackageNames.h"
-#include "platform/core/Format.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
 #include "platform/core/Utf8Text.h"
@@ -43,11 +42,7 @@ std::string Quoted(std::string_view name, PackageEncoding encoding) {
 
 // A UTF-8 package holds well-formed UTF-8 in every text and name; the system's code page takes any bytes.
 void CheckText(const std::string& what, std::string_view text, PackageEncoding encoding) {
-    if (encoding != PackageEncoding::Utf8) return;
-    const size_t bad = InvalidUtf8At(text);
-    if (bad == std::string_view::npos) return;
-    Damaged(what + " is not well-formed UTF-8 (byte " + std::to_string(bad + 1) + " is 0x" +
-            HexDigits(static_cast<unsigned char>(text[bad]), 2) + ")");
+    if (encoding == PackageEncoding::Utf8 && !IsValidUtf8(text)) Damaged(what + " is not well-formed UTF-8");
 }
 
 void CheckName(const std::string& what, const std::string& name, PackageEncoding encoding) {

@@ -371,17 +371,17 @@ TEST(PackageValidator, AUtf8PackageHoldsWellFormedUtf8Only) {
         std::string ansiVerdict;
     } cases[] = {
         {"sound UTF-8", withHeader(&TInstallData::Title, "\u591C\u7A7A"), "valid", "valid"},
-        {"title", withHeader(&TInstallData::Title, "Caf\xE9"),
-         Damaged("Title is not well-formed UTF-8 (byte 4 is 0xE9)"), "valid"},
+        {"title", withHeader(&TInstallData::Title, "Caf\xE9"), Damaged("Title is not well-formed UTF-8"),
+         "valid"},
         {"copyright", withHeader(&TInstallData::Copyright, "(c) \xA9 2026"),
-         Damaged("Copyright is not well-formed UTF-8 (byte 5 is 0xA9)"), "valid"},
+         Damaged("Copyright is not well-formed UTF-8"), "valid"},
         {"theme name cut short", withHeader(&TInstallData::ThemeName, "Luna\xE5\xA4"),
-         Damaged("ThemeName is not well-formed UTF-8 (byte 5 is 0xE5)"), "valid"},
+         Damaged("ThemeName is not well-formed UTF-8"), "valid"},
         {"picture name of a switch that is off",
          withHeader(&TInstallData::BackgroundImageFile, "\xED\xA0\x80.jpg"),
-         Damaged("BackgroundImageFile is not well-formed UTF-8 (byte 1 is 0xED)"), "valid"},
+         Damaged("BackgroundImageFile is not well-formed UTF-8"), "valid"},
         {"install file name", withFiles("\x91quoted\x92"),
-         Damaged("install file 2 name is not well-formed UTF-8 (byte 1 is 0x91)"), "valid"},
+         Damaged("install file 2 name is not well-formed UTF-8"), "valid"},
         {"device name in UTF-8", withFiles("LPT\u00B2.txt"),
          Damaged("install file 2 name \"LPT\u00B2.txt\" is a reserved device name"), "valid"},
         // A long name is cut for the message at a whole character in UTF-8, at a byte in the code page.
