@@ -4,9 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "install/package/PackageTrailer.h"
+
 namespace ss {
 
-// Why `name` is not a single plain file name ("contains the character '\'", ...); empty when it is one.
-std::string FileNameProblem(std::string_view name);
+// Why `name`, in the package's encoding, is not a single plain file name ("contains the character '\'",
+// "is not well-formed UTF-8", ...); empty when it is one. Control characters, the characters Windows
+// forbids in names and the device names Windows opens in any folder are refused in both encodings.
+std::string FileNameProblem(std::string_view name, PackageEncoding encoding);
 
 } // namespace ss

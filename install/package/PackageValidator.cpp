@@ -1,5 +1,6 @@
 #include "install/package/PackageValidator.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "install/package/InstallData.h"
@@ -7,6 +8,7 @@
 #include "install/package/PackageNames.h"
 #include "platform/core/LittleEndian.h"
 #include "platform/core/Stream.h"
+#include "platform/core/Utf8Text.h"
 
 namespace ss {
 
@@ -19,21 +21,33 @@ constexpr int64_t kEndMarkerSize = 4;
     throw EPackageDamaged(what);
 }
 
-// A name as it can be shown in a message: control bytes replaced, long names shortened.
-std::string Quoted(std::string_view name) {
+// A name as it can be shown in a message: control bytes replaced, long names shortened (in UTF-8 at a
+// character's first byte, so that the message stays well-formed).
+std::string Quoted(std::string_view name, PackageEncoding encoding) {
     constexpr size_t kShown = 60;
+    size_t shownSize = std::min(name.size(), kShown);
+    if (encoding == PackageEncoding::Utf8) {
+        while (shownSize > 0 && shownSize < name.size() &&
+               (static_cast<unsigned char>(name[shownSize]) & 0xC0) == 0x80)
+            --shownSize;
+    }
     std::string shown;
-    for (char c : name.substr(0, kShown)) {
+    for (char c : name.substr(0, shownSize)) {
         const auto byte = static_cast<unsigned char>(c);
         shown.push_back(byte < 0x20 || byte == 0x7F ? '?' : c);
     }
-    if (name.size() > kShown) shown += "...";
+    if (name.size() > shownSize) shown += "...";
     return "\"" + shown + "\"";
 }
 
-void CheckName(const std::string& what, const std::string& name) {
-    const std::string problem = FileNameProblem(name);
-    if (!problem.empty()) Damaged(what + " " + Quoted(name) + " " + problem);
+// A UTF-8 package holds well-formed UTF-8 in every text and name; the system's code page takes any bytes.
+void CheckText(const std::string& what, std::string_view text, PackageEncoding encoding) {
+    if (encoding == PackageEncoding::Utf8 && !IsValidUtf8(text)) Damaged(what + " is not well-formed UTF-8");
+}
+
+void CheckName(const std::string& what, const std::string& name, PackageEncoding encoding) {
+    const std::string problem = FileNameProblem(name, encoding);
+    if (!problem.empty()) Damaged(what + " " + Quoted(name, encoding) + " " + problem);
 }
 
 // Reads forward through [position, limit) and refuses anything that would cross the limit.
@@ -92,12 +106,15 @@ private:
     int64_t limit_;
 };
 
-TInstallData WalkHeader(Walker& walker) {
+TInstallData WalkHeader(Walker& walker, PackageEncoding encoding) {
     TInstallData data;
     for (const HeaderField& field : PackageHeaderFields()) {
         const std::string name(field.name);
         switch (field.kind) {
-        case HeaderFieldKind::String: data.*field.text = walker.String(name); break;
+        case HeaderFieldKind::String:
+            data.*field.text = walker.String(name);
+            CheckText(name, data.*field.text, encoding);
+            break;
         case HeaderFieldKind::Colour:
         case HeaderFieldKind::Integer: data.*field.number = walker.Int(name); break;
         case HeaderFieldKind::Switch: data.*field.flag = static_cast<uint8_t>(walker.Int(name) & 0xFF); break;
@@ -106,14 +123,14 @@ TInstallData WalkHeader(Walker& walker) {
     return data;
 }
 
-void CheckHeaderNames(const TInstallData& data) {
-    if (!data.Title.empty()) CheckName("Title", data.Title);
-    if (!data.DesktopLinkName.empty()) CheckName("DesktopLinkName", data.DesktopLinkName);
+void CheckHeaderNames(const TInstallData& data, PackageEncoding encoding) {
+    if (!data.Title.empty()) CheckName("Title", data.Title, encoding);
+    if (!data.DesktopLinkName.empty()) CheckName("DesktopLinkName", data.DesktopLinkName, encoding);
     if (data.HasBackgroundImage && data.BackgroundImageFile.empty()) {
         Damaged("HasBackgroundImage is on but BackgroundImageFile is empty");
     }
     for (Document d : PresentDocuments(data))
-        CheckName(std::string(DocumentFieldName(d)), DocumentFileName(data, d));
+        CheckName(std::string(DocumentFieldName(d)), DocumentFileName(data, d), encoding);
 }
 
 } // namespace
@@ -126,8 +143,8 @@ PackageLayout ValidatePackage(Stream& stream, const PackageLocation& location) {
     }
 
     Walker walker(stream, location.offset, endMarker);
-    const TInstallData data = WalkHeader(walker);
-    CheckHeaderNames(data);
+    const TInstallData data = WalkHeader(walker, location.encoding);
+    CheckHeaderNames(data, location.encoding);
     for (Document d : PresentDocuments(data))
         walker.SkipData("the document of " + std::string(DocumentFieldName(d)));
 
@@ -141,8 +158,9 @@ PackageLayout ValidatePackage(Stream& stream, const PackageLocation& location) {
             Damaged("the end marker at " + std::to_string(walker.Position()) + " is followed by more data");
         }
         const std::string name = walker.String(record + " name");
-        CheckName(record + " name", name);
-        walker.SkipData(record + " " + Quoted(name));
+        CheckText(record + " name", name, location.encoding);
+        CheckName(record + " name", name, location.encoding);
+        walker.SkipData(record + " " + Quoted(name, location.encoding));
         ++layout.installFileCount;
     }
     if (layout.installFileCount == 0) Damaged("the package holds no install file");

@@ -24,9 +24,10 @@ struct PackageLayout {
 
 // Raises EPackageDamaged naming the first field or record that breaks the layout: the file is 2 GiB or
 // larger; `PackageOffset` outside the file; a negative size, or a length or size running past the end marker;
-// a document missing; no install file; the end marker not directly in front of the trailer; a name that is
-// not a single plain file name (`Title` and `DesktopLinkName` when not empty, the names of the documents
-// present, every install file name); `HasBackgroundImage` on with no `BackgroundImageFile`.
+// a document missing; no install file; the end marker not directly in front of the trailer; in a package
+// whose magic says UTF-8, a text or name that is not well-formed UTF-8; a name that is not a single plain
+// file name in the package's encoding (`Title` and `DesktopLinkName` when not empty, the names of the
+// documents present, every install file name); `HasBackgroundImage` on with no `BackgroundImageFile`.
 // A text whose length is 0 or less is the empty text and takes only its length, as the readers read it.
 // Depends on nothing but the stream; leaves its position undefined.
 PackageLayout ValidatePackage(Stream& stream, const PackageLocation& location);

@@ -148,7 +148,7 @@ void Installation::CopyInstallFiles(InstallLog& log) {
         const int32_t dataSize = ReadPackageInt(package_);
         // Start-up checked every name, but the executable stays open to other writers: a name becomes a
         // path only while it is still a plain file name.
-        const std::string problem = FileNameProblem(name);
+        const std::string problem = FileNameProblem(name, encoding_);
         if (!problem.empty()) throw EPackageDamaged("an install file name " + problem);
         CopyInstallFile(log, FormatStr("%s\\%s", {systemDir_, PackageTextToUtf8(name, encoding_)}), dataSize);
         Pause();

@@ -6,6 +6,7 @@
 #include "install/package/PackageTrailer.h"
 #include "install/package/PackageValidator.h"
 #include "platform/core/Stream.h"
+#include "tools/mkpackage/CodePages.h"
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/HostSystem.h"
 #include "tools/mkpackage/ManifestChecks.h"
@@ -60,11 +61,13 @@ int Fail(int code, const std::string& message) {
     return code;
 }
 
-int Build(const std::string& stub, const std::string& out, const std::string& manifestPath, bool strict) {
+int Build(const BuildRequest& request) {
+    const std::string &stub = request.stub, &out = request.out, &manifestPath = request.manifest;
+    const bool strict = request.strict;
     Manifest manifest;
     std::optional<std::vector<uint8_t>> identifiedStub; // the stub with the manifest's identity written
     try {
-        manifest = ReadManifest(PathFromUtf8(manifestPath));
+        manifest = ReadManifest(PathFromUtf8(manifestPath), *FindCodePage(request.codePage));
         FileStream stubFile(stub, FileMode::OpenReadDenyWrite);
         if (const std::string problem = StubProblem(stubFile); !problem.empty()) {
             return Fail(kRefused, "the stub '" + stub + "' is not Install.exe: " + problem);

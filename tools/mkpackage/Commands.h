@@ -4,6 +4,8 @@
 // that is an input), 3 a file it cannot read or write.
 #include <string>
 
+#include "tools/mkpackage/CodePages.h"
+
 namespace ss::mkpackage {
 
 inline constexpr int kDone = 0;
@@ -14,9 +16,17 @@ inline constexpr int kFileError = 3;
 // "mkpackage: <message>" on standard error, control characters shown escaped; returns `code`.
 int Fail(int code, const std::string& message);
 
+struct BuildRequest {
+    std::string stub;
+    std::string out;
+    std::string manifest;
+    bool strict = false;         // refuse to build when there are warnings
+    int codePage = kWindows1252; // the ANSI code page of a manifest that is not UTF-8; one FindCodePage knows
+};
+
 // Builds <out> from the stub and the manifest; prints the manifest's warnings, or with `strict` refuses
 // to build when there are any.
-int Build(const std::string& stub, const std::string& out, const std::string& manifest, bool strict);
+int Build(const BuildRequest& request);
 
 // Prints what the setup program holds.
 int List(const std::string& setup);

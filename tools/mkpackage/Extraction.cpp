@@ -10,6 +10,7 @@
 #include "tools/mkpackage/HeaderLines.h"
 #include "tools/mkpackage/IdentityLines.h"
 #include "tools/mkpackage/ManifestValue.h"
+#include "tools/mkpackage/PackageTexts.h"
 #include "tools/mkpackage/TextEncoding.h"
 #include "platform/core/Utf8Path.h"
 #include "tools/mkpackage/WindowsNames.h"
@@ -38,24 +39,27 @@ private:
     std::vector<fs::path> made_;
 };
 
-// The relative path (UTF-8) of each stored name: "<kind>/<name>", or "<kind> (n)/<name>" for the n-th use.
+// The relative path of each stored name, in the package's encoding: "<kind>/<name>", or "<kind> (n)/<name>"
+// for the n-th use.
 class Placement {
 public:
-    explicit Placement(std::string kind) : kind_(std::move(kind)) {}
+    Placement(std::string kind, PackageEncoding encoding) : kind_(std::move(kind)), encoding_(encoding) {}
 
     std::string Place(const std::string& name) {
-        const int use = ++uses_[SameFileKey(name)];
+        const int use = ++uses_[SameFileKey(name, encoding_)];
         return (use == 1 ? kind_ : kind_ + " (" + std::to_string(use) + ")") + "/" + name;
     }
 
 private:
     std::string kind_;
-    std::map<std::string, int> uses_;
+    PackageEncoding encoding_;
+    std::map<std::u16string, int> uses_;
 };
 
 class Extraction {
 public:
-    Extraction(Stream& stream, const fs::path& folder) : stream_(stream), folder_(folder) {}
+    Extraction(Stream& stream, const fs::path& folder, PackageEncoding encoding)
+        : stream_(stream), folder_(folder), encoding_(encoding) {}
 
     void Folder() {
         std::error_code error;
@@ -70,9 +74,9 @@ public:
         MakeFolder(folder_);
     }
 
-    // `relative` is a stored (Windows-1252) path; the file gets its UTF-8 name.
+    // `relative` is a path in the package's encoding; the file gets its UTF-8 name.
     void Copy(const std::string& relative, const StoredData& data) {
-        const fs::path path = folder_ / PathFromUtf8(Cp1252ToUtf8(relative));
+        const fs::path path = folder_ / PathFromUtf8(PackageTextToUtf8(relative, encoding_));
         if (!fs::exists(path.parent_path())) MakeFolder(path.parent_path());
         made_.Add(path);
         FileStream file(Utf8OfPath(path), FileMode::CreateExclusive);
@@ -109,6 +113,7 @@ private:
 
     Stream& stream_;
     fs::path folder_;
+    PackageEncoding encoding_;
     MadeEntries made_;
 };
 
@@ -116,16 +121,17 @@ private:
 
 void ExtractSetup(Stream& stream, const SetupContents& contents, const std::string& setupName,
                   const fs::path& folder) {
-    Extraction extraction(stream, folder);
+    const PackageEncoding encoding = contents.location.encoding;
+    Extraction extraction(stream, folder, encoding);
     extraction.Folder();
 
-    Placement documents("documents");
+    Placement documents("documents", encoding);
     std::map<Document, std::string> documentPaths;
     for (const StoredDocument& d : contents.documents) {
         documentPaths[d.document] = documents.Place(DocumentFileName(contents.header, d.document));
         extraction.Copy(documentPaths[d.document], d.data);
     }
-    Placement files("files");
+    Placement files("files", encoding);
     std::vector<std::string> filePaths;
     for (const StoredInstallFile& file : contents.installFiles) {
         filePaths.push_back(files.Place(file.name));
@@ -142,12 +148,15 @@ void ExtractSetup(Stream& stream, const SetupContents& contents, const std::stri
              << DescribeStub(contents.stub) << ".\n"
              << "# mkpackage --stub <Install.exe> -o <setup.exe> " << kExtractedManifest
              << " builds it again on that stub.\n";
+    // Building again stores the texts as they were, in the same encoding and so behind the same magic.
+    manifest << kPackageEncodingKey << " = " << EncodingValue(encoding) << "\n";
     const auto path = [&](Document d) { return documentPaths.at(d); };
-    for (const auto& [key, value] : HeaderLines(contents.header, contents.storedWords, path))
+    for (const auto& [key, value] : HeaderLines(contents.header, contents.storedWords, encoding, path))
         manifest << key << " =" << (value.empty() ? "" : " ") << value << "\n";
     for (const auto& [key, value] : identity.lines)
         manifest << key << " =" << (value.empty() ? "" : " ") << value << "\n";
-    for (const std::string& file : filePaths) manifest << "File = " << FormatManifestText(file) << "\n";
+    for (const std::string& file : filePaths)
+        manifest << "File = " << FormatManifestText(file, encoding) << "\n";
     extraction.Write(kExtractedManifest, manifest.str());
     extraction.Done();
 }

@@ -2,8 +2,8 @@
 // mkpackage --extract: a setup program's package as a folder that mkpackage builds again, byte for byte:
 // the manifest, the documents under documents/ and the install files under files/. A name that an earlier
 // document or install file already took (names compare as on Windows: without case, trailing dots and
-// blanks dropped) goes to "documents (2)/", "files (2)/" and so on. The manifest is UTF-8 and the files
-// get the UTF-8 form of their stored names.
+// blanks dropped) goes to "documents (2)/", "files (2)/" and so on. The manifest is UTF-8, names the
+// package's encoding (PackageEncoding), and the files get the UTF-8 form of their stored names.
 #include <filesystem>
 #include <string>
 

@@ -32,7 +32,7 @@ std::optional<Document> PresentDocument(const TInstallData& header, std::string_
 } // namespace
 
 std::vector<std::pair<std::string, std::string>>
-HeaderLines(const TInstallData& header, const StoredWords& words,
+HeaderLines(const TInstallData& header, const StoredWords& words, PackageEncoding encoding,
             const std::function<std::string(Document)>& documentValue) {
     std::vector<std::pair<std::string, std::string>> lines;
     for (const HeaderField& field : PackageHeaderFields()) {
@@ -41,9 +41,9 @@ HeaderLines(const TInstallData& header, const StoredWords& words,
         switch (field.kind) {
         case HeaderFieldKind::String:
             if (const auto document = PresentDocument(header, field.name)) {
-                value = FormatManifestText(documentValue(*document));
+                value = FormatManifestText(documentValue(*document), encoding);
             } else {
-                value = FormatManifestText(header.*field.text, word);
+                value = FormatManifestText(header.*field.text, encoding, word);
             }
             break;
         case HeaderFieldKind::Colour: value = Hex(header.*field.number); break;

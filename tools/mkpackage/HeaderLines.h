@@ -13,10 +13,10 @@
 
 namespace ss {
 
-// `documentValue` gives the text that stands for a document present: its stored name in a listing, its
-// path in an extracted folder.
+// The texts are in `encoding`. `documentValue` gives the text (in the same encoding) that stands for a
+// document present: its stored name in a listing, its path in an extracted folder.
 std::vector<std::pair<std::string, std::string>>
-HeaderLines(const TInstallData& header, const StoredWords& words,
+HeaderLines(const TInstallData& header, const StoredWords& words, PackageEncoding encoding,
             const std::function<std::string(Document)>& documentValue);
 
 } // namespace ss

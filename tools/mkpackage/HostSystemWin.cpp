@@ -2,11 +2,10 @@
 // so that every name Windows allows reaches it; UTF-8 everywhere inside, the console included.
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <cstdlib>
 #include <random>
 
+#include "platform/core/CommandLine.h"
 #include "platform/core/Utf8Wide.h"
 #include "platform/system/Handles.h"
 #include "tools/mkpackage/HostSystem.h"
@@ -29,11 +28,7 @@ std::vector<std::string> StartUp(int, char**) {
     g_consoleCodePage = GetConsoleOutputCP();
     if (g_consoleCodePage != 0 && SetConsoleOutputCP(CP_UTF8)) std::atexit(RestoreConsoleCodePage);
 
-    int count = 0;
-    const LocalMemory<LPWSTR> argv(CommandLineToArgvW(GetCommandLineW(), &count));
-    std::vector<std::string> args;
-    for (int i = 1; argv && i < count; ++i) args.push_back(Utf8FromWide(argv.get()[i]));
-    return args;
+    return Utf8Arguments();
 }
 
 std::optional<std::string> ExecutableFolder() {

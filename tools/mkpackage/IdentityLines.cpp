@@ -5,6 +5,7 @@
 #include "platform/core/Stream.h"
 #include "tools/mkpackage/Extraction.h"
 #include "tools/mkpackage/ManifestValue.h"
+#include "tools/mkpackage/PackageTexts.h"
 #include "tools/mkpackage/SetupKeys.h"
 #include "tools/mkpackage/TextEncoding.h"
 #include "tools/peresources/ResourceError.h"
@@ -30,9 +31,10 @@ std::string VersionText(const pe::VersionNumber& version) {
            "." + std::to_string(version[3]);
 }
 
+// A version text in any letters; a lone surrogate, which no text holds, shows as such.
 std::string ListedText(std::u16string_view text) {
-    const std::optional<std::string> narrow = Utf16ToWindows1252(text);
-    return narrow ? FormatManifestText(*narrow) : "(characters outside Windows-1252)";
+    const std::optional<std::string> utf8 = Utf16ToUtf8(text);
+    return utf8 ? FormatManifestText(*utf8, PackageEncoding::Utf8) : "(a lone UTF-16 surrogate)";
 }
 
 } // namespace
@@ -58,10 +60,11 @@ std::string ListIdentity(Stream& stream, const SetupContents& contents) {
     }
     out << "  fixed versions       file " << VersionText(identity.version->FileVersion()) << ", product "
         << VersionText(identity.version->ProductVersion()) << "\n";
-    const std::optional<std::string> table = Utf16ToWindows1252(identity.version->TableKey());
-    out << "  strings              " << (table ? *table : "?") << "\n";
+    // The stub's own names, which no manifest gave: shown safe for a terminal.
+    const std::optional<std::string> table = Utf16ToUtf8(identity.version->TableKey());
+    out << "  strings              " << PrintableText(table.value_or("?")) << "\n";
     for (const auto& [key, text] : identity.version->Strings()) {
-        const std::string name = Utf16ToWindows1252(key).value_or("?");
+        const std::string name = PrintableText(Utf16ToUtf8(key).value_or("?"));
         out << "    " << name << std::string(name.size() < 18 ? 18 - name.size() : 1, ' ') << " = "
             << ListedText(text) << "\n";
     }
@@ -79,17 +82,21 @@ ExtractedIdentity ExtractIdentity(Stream& stream, const SetupContents& contents)
     if (identity.icon.empty() || !identity.version)
         throw EExtractRefused("the stub's identity is not whole: its icon or version information is missing");
 
+    // The Setup... keys are texts of the package's encoding, as the texts they default to.
+    const PackageEncoding encoding = contents.location.encoding;
     std::map<std::u16string, std::u16string> strings;
     for (auto& [key, text] : identity.version->Strings()) strings.emplace(key, text);
     const auto text = [&](std::u16string_view name) -> std::optional<std::string> {
         const auto found = strings.find(std::u16string(name));
         if (found == strings.end()) return std::nullopt;
-        const std::optional<std::string> narrow = Utf16ToWindows1252(found->second);
-        if (!narrow) {
-            throw EExtractRefused("the version string " + Utf16ToWindows1252(name).value_or("?") +
-                                  " holds characters outside Windows-1252");
+        const std::optional<std::string> stored = PackageTextFromUtf16(found->second, encoding);
+        if (!stored) {
+            throw EExtractRefused(
+                "the version string " + Utf16ToUtf8(name).value_or("?") + " holds characters " +
+                (encoding == PackageEncoding::Utf8 ? "that are not Unicode (a lone surrogate)"
+                                                   : "outside Windows-1252"));
         }
-        return narrow;
+        return stored;
     };
 
     ExtractedIdentity extracted;
@@ -101,7 +108,7 @@ ExtractedIdentity ExtractIdentity(Stream& stream, const SetupContents& contents)
         identity.version->FileVersion() == identity.version->ProductVersion()) {
         try {
             if (pe::ParseVersionNumber(*fileVersion) == identity.version->FileVersion())
-                extracted.lines.emplace_back(kSetupVersion, FormatManifestText(*fileVersion));
+                extracted.lines.emplace_back(kSetupVersion, FormatManifestText(*fileVersion, encoding));
         } catch (const pe::EResourceError&) {
             // A version string that is no version: the stub's own, not one a manifest gave.
         }
@@ -113,7 +120,7 @@ ExtractedIdentity ExtractIdentity(Stream& stream, const SetupContents& contents)
                                                                      {kSetupFileName, u"OriginalFilename"}};
     for (const auto& [key, name] : rows)
         if (const std::optional<std::string> value = text(name))
-            extracted.lines.emplace_back(key, FormatManifestText(*value));
+            extracted.lines.emplace_back(key, FormatManifestText(*value, encoding));
     return extracted;
 }
 

@@ -16,6 +16,12 @@ std::string Bytes(int64_t count) {
     return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
+std::string_view EncodingDescription(PackageEncoding encoding) {
+    return encoding == PackageEncoding::Utf8 ? "UTF-8"
+                                             : "the system's ANSI code page, as written before texts could "
+                                               "be UTF-8 (shown as Windows-1252)";
+}
+
 } // namespace
 
 std::string ListSetup(const SetupContents& contents) {
@@ -25,6 +31,7 @@ std::string ListSetup(const SetupContents& contents) {
         << "stub           " << Bytes(at.offset) << ", " << DescribeStub(contents.stub) << "\n"
         << "package        " << Bytes(at.end - at.offset) << " from offset " << at.offset << " to " << at.end
         << "\n"
+        << "encoding       " << EncodingDescription(at.encoding) << "\n"
         << "signed         ";
     if (contents.signature) {
         out << "yes: a certificate table of " << Bytes(contents.signature->size) << " at offset "
@@ -34,8 +41,10 @@ std::string ListSetup(const SetupContents& contents) {
     }
 
     out << "\nheader\n";
+    const PackageEncoding encoding = at.encoding;
     const auto storedName = [&](Document d) { return DocumentFileName(contents.header, d); };
-    for (const auto& [key, value] : HeaderLines(contents.header, contents.storedWords, storedName)) {
+    for (const auto& [key, value] :
+         HeaderLines(contents.header, contents.storedWords, encoding, storedName)) {
         out << "  " << std::left << std::setw(kKeyWidth) << key << " =" << (value.empty() ? "" : " ") << value
             << "\n";
     }
@@ -43,12 +52,12 @@ std::string ListSetup(const SetupContents& contents) {
     out << "\ndocuments" << (contents.documents.empty() ? ": none" : "") << "\n";
     for (const StoredDocument& d : contents.documents) {
         out << "  " << std::left << std::setw(kKeyWidth) << DocumentFieldName(d.document) << " "
-            << FormatManifestText(DocumentFileName(contents.header, d.document)) << ", " << Bytes(d.data.size)
-            << "\n";
+            << FormatManifestText(DocumentFileName(contents.header, d.document), encoding) << ", "
+            << Bytes(d.data.size) << "\n";
     }
     out << "\ninstall files\n";
     for (const StoredInstallFile& file : contents.installFiles)
-        out << "  " << FormatManifestText(file.name) << ", " << Bytes(file.data.size) << "\n";
+        out << "  " << FormatManifestText(file.name, encoding) << ", " << Bytes(file.data.size) << "\n";
     return out.str();
 }
 

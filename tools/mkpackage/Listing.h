@@ -6,8 +6,8 @@
 
 namespace ss {
 
-// The file, its stub, where the package lies and whether it is signed; then the header as manifest lines,
-// each document by field, name and size, each install file by name and size.
+// The file, its stub, where the package lies, the encoding of its texts and whether it is signed; then the
+// header as manifest lines, each document by field, name and size, each install file by name and size.
 std::string ListSetup(const SetupContents& contents);
 
 } // namespace ss

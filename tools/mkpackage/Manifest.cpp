@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
 
 #include "install/package/PackageNames.h"
+#include "platform/core/Utf8Text.h"
 #include "tools/mkpackage/ManifestValue.h"
+#include "tools/mkpackage/PackageTexts.h"
 #include "tools/mkpackage/TextEncoding.h"
 #include "platform/core/Utf8Path.h"
 
@@ -45,11 +48,46 @@ std::optional<int32_t> ParseWord(std::string_view text) {
     return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
 
-// The manifest as UTF-8, whichever of the two encodings it was saved in.
-std::string DecodeManifest(std::string_view bytes) {
+std::string Hex(unsigned char byte) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02X", byte);
+    return hex;
+}
+
+// The manifest as UTF-8: as it stands when it is UTF-8, otherwise read in the ANSI code page.
+std::string DecodeManifest(std::string_view bytes, const CodePageTable& ansi, const std::string& source) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-    return IsValidUtf8(bytes) ? std::string(bytes) : Cp1252ToUtf8(bytes);
+    if (IsValidUtf8(bytes)) return std::string(bytes);
+    CodePageText text = CodePageToUtf8(ansi, bytes);
+    if (text.undefinedAt == std::string::npos) return std::move(text.utf8);
+    // A line end is never part of a two-byte sequence: every trail byte lies above ASCII's controls.
+    const auto line = 1 + std::count(bytes.begin(), bytes.begin() + text.undefinedAt, '\n');
+    std::string undefined = text.undefinedLength == 1 ? "the byte" : "the bytes";
+    for (size_t i = 0; i < text.undefinedLength; ++i)
+        undefined += " " + Hex(static_cast<unsigned char>(bytes[text.undefinedAt + i]));
+    if (text.cutShort) undefined += " at the end";
+    throw EManifestError(source + ":" + std::to_string(line) + ": the manifest is not UTF-8, and code page " +
+                         std::to_string(ansi.number) + " (--codepage) has no character for " + undefined);
+}
+
+struct ManifestEntry {
+    std::string key;
+    std::string value;
+};
+
+bool IsBlankOrComment(std::string_view line) {
+    line = Trim(line);
+    return line.empty() || line.front() == '#' || line.front() == ';';
+}
+
+// The key and value of a line; nothing for a line without '='.
+std::optional<ManifestEntry> EntryOf(std::string_view line) {
+    line = Trim(line);
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos) return std::nullopt;
+    return ManifestEntry{std::string(Trim(line.substr(0, equals))),
+                         std::string(Trim(line.substr(equals + 1)))};
 }
 
 std::optional<Document> DocumentOfField(std::string_view field) {
@@ -63,17 +101,35 @@ class Parser {
 public:
     Parser(const fs::path& baseDir, const std::string& sourceName) : baseDir_(baseDir) {
         manifest_.source = sourceName;
+        manifest_.package.encoding = PackageEncoding::Utf8;
+    }
+
+    // The package's encoding decides how every text is stored, so it is read before any other line,
+    // wherever it stands.
+    void EncodingLine(int number, std::string_view line) {
+        if (IsBlankOrComment(line)) return;
+        const std::optional<ManifestEntry> entry = EntryOf(line);
+        if (!entry || entry->key != kPackageEncodingKey) return;
+        line_ = number;
+        if (encodingLine_ > 0) {
+            Fail(entry->key + " is given twice (first on line " + std::to_string(encodingLine_) + ")");
+        }
+        const std::optional<PackageEncoding> encoding = EncodingOfValue(entry->value);
+        if (!encoding) {
+            Fail(entry->key + ": '" + entry->value +
+                 "' is not an encoding a package holds (utf-8 or windows-1252)");
+        }
+        encodingLine_ = number;
+        manifest_.package.encoding = *encoding;
     }
 
     void Line(int number, std::string_view line) {
         line_ = number;
-        line = Trim(line);
-        if (line.empty() || line.front() == '#' || line.front() == ';') return;
-        const size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            Fail("expected 'Key = value', found '" + std::string(line) + "'");
-        const std::string key(Trim(line.substr(0, equals)));
-        const std::string value(Trim(line.substr(equals + 1)));
+        if (IsBlankOrComment(line)) return;
+        const std::optional<ManifestEntry> entry = EntryOf(line);
+        if (!entry) Fail("expected 'Key = value', found '" + std::string(Trim(line)) + "'");
+        const auto& [key, value] = *entry;
+        if (key == kPackageEncodingKey) return;
         if (key == "File") return InstallFileLine(value);
         if (IsSetupKey(key)) return SetupKeyLine(key, value);
 
@@ -149,12 +205,12 @@ private:
         Fail<EManifestUnreadable>(what + ": cannot read the file " + quoted);
     }
 
-    // The UTF-8 text in Windows-1252, as the package stores it.
+    // The UTF-8 text as the package stores it, in its encoding.
     std::string Stored(const std::string& what, const std::string& utf8) const {
-        Cp1252Text stored = Utf8ToCp1252(utf8);
+        EncodedText stored = PackageTextFromUtf8(utf8, manifest_.package.encoding);
         if (stored.unheld) {
             Fail(what + ": the character " + CodePointName(*stored.unheld) +
-                 " cannot be stored: a setup package holds Windows-1252 texts");
+                 " cannot be stored: PackageEncoding = windows-1252 holds Windows-1252 texts only");
         }
         return std::move(stored.bytes);
     }
@@ -167,8 +223,10 @@ private:
     }
 
     void CheckName(const std::string& what, const std::string& name) const {
-        const std::string problem = FileNameProblem(name);
-        if (!problem.empty()) Fail(what + ": the name '" + Cp1252ToUtf8(name) + "' " + problem);
+        const PackageEncoding encoding = manifest_.package.encoding;
+        const std::string problem = FileNameProblem(name, encoding);
+        if (!problem.empty())
+            Fail(what + ": the name '" + PackageTextToUtf8(name, encoding) + "' " + problem);
     }
 
     ManifestText Text(const std::string& key, const std::string& value, bool lengthAllowed) const {
@@ -245,26 +303,31 @@ private:
 
     fs::path baseDir_;
     int line_ = 0;
+    int encodingLine_ = 0;
     Manifest manifest_;
     std::map<Document, std::string> documentValues_;
 };
 
 } // namespace
 
-Manifest ParseManifest(std::string_view bytes, const fs::path& baseDir, const std::string& sourceName) {
-    const std::string decoded = DecodeManifest(bytes);
-    std::string_view text = decoded;
+Manifest ParseManifest(std::string_view bytes, const fs::path& baseDir, const std::string& sourceName,
+                       const CodePageTable& ansi) {
+    const std::string decoded = DecodeManifest(bytes, ansi, sourceName);
+    const auto eachLine = [&](auto&& take) {
+        std::string_view text = decoded;
+        for (int number = 1; !text.empty(); ++number) {
+            const size_t end = std::min(text.find('\n'), text.size());
+            take(number, text.substr(0, end));
+            text.remove_prefix(std::min(end + 1, text.size()));
+        }
+    };
     Parser parser(baseDir, sourceName);
-    int number = 0;
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        parser.Line(++number, text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-    }
+    eachLine([&](int number, std::string_view line) { parser.EncodingLine(number, line); });
+    eachLine([&](int number, std::string_view line) { parser.Line(number, line); });
     return parser.Finish();
 }
 
-Manifest ReadManifest(const fs::path& path) {
+Manifest ReadManifest(const fs::path& path, const CodePageTable& ansi) {
     const std::string name = Utf8OfPath(path);
     std::error_code error;
     if (fs::is_directory(path, error)) {
@@ -275,7 +338,7 @@ Manifest ReadManifest(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw EManifestUnreadable("cannot read the manifest '" + name + "'");
-    return ParseManifest(text.str(), path.parent_path(), name);
+    return ParseManifest(text.str(), path.parent_path(), name, ansi);
 }
 
 std::string_view ManifestHelp() {
@@ -285,11 +348,20 @@ below; each may appear once, except File. A key left out is empty, 0 or off. Rel
 from the manifest's folder.
 
 Encoding: a manifest that is valid UTF-8 is read as UTF-8, with or without a byte order mark (as
-Notepad saves it); any other is read as Windows-1252 (ANSI). Line ends may be CRLF or LF. The package
-stores every text and name in Windows-1252: a character it cannot hold (such as U+4E2D) is an error
-naming the line. --extract writes UTF-8, with \xHH for the five bytes Windows-1252 leaves undefined.
+Notepad saves it); any other is read as ANSI: Windows-1252, or the code page --codepage names (bytes it
+has no character for are an error naming the line). Line ends may be CRLF or LF.
+  PackageEncoding       how the package stores every text and name:
+                          utf-8         (the default) UTF-8, exactly as the manifest gives it, so that any
+                                        letters are shown and installed as written on every system; the
+                                        package says so, and setup programs read it whatever the system's
+                                        code page
+                          windows-1252  the form of packages written before texts could be UTF-8: bytes
+                                        the setup program reads in the system's ANSI code page; a
+                                        character Windows-1252 cannot hold (such as U+4E2D) is an error
+                                        naming the line
+                        --extract writes it, so that building again gives the same bytes.
 
-Texts (stored in Windows-1252; see "Exact forms" for blanks at either end and control bytes):
+Texts (see "Exact forms" for blanks at either end and control characters):
   Title                 name of the screensaver: captions, Start menu group, uninstall entry, and the
                         base name of the installed Title.scr/.exe/.log/.ico; a plain file name
   Copyright             line shown on the background window
@@ -331,8 +403,8 @@ Install files (at least one; copied in this order to the Windows system director
 
 The setup program's own name, version and icon. They are not part of the package: mkpackage writes them
 into the resources of its copy of the stub. Without any of these keys the stub is copied unchanged; with
-any of them every row is written, the keys left out by their defaults. Texts are ANSI (Windows-1252) of at
-most 255 characters.
+any of them every row is written, the keys left out by their defaults. Texts are of at most 255 UTF-16
+units and, like every text of the manifest, in PackageEncoding (Windows-1252 holds fewer characters).
   SetupIcon             .ico file, every image of it (PNG images too); default: the IconFile document when
                         it is an icon, else the stub's own icon
   SetupVersion          1 to 4 numbers from 0 to 65535 (2.1 is 2.1.0.0): FileVersion and ProductVersion,
@@ -345,9 +417,9 @@ most 255 characters.
                         Title + " Setup.exe"
 
 Names that go into folders (Title, DesktopLinkName, document and install file names) must be plain file
-names: no \ / : * ? " < > |, no control characters, not . or .., not a device name (CON, PRN, AUX, NUL,
-CONIN$, CONOUT$, COM1 to COM9, LPT1 to LPT9, and COM or LPT with a superscript 1, 2 or 3), with or
-without an extension.
+names in either encoding: no \ / : * ? " < > |, no control characters, not . or .., not a device name
+(CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1 to COM9, LPT1 to LPT9, and COM or LPT with a superscript 1, 2
+or 3), with or without an extension.
 
 Checks: warnings that name their line (errors with --strict, and then nothing is written) about
   - an empty Title (the shortcuts would land in the Start menu itself as 'Run .lnk', the program copy and
@@ -359,19 +431,22 @@ Checks: warnings that name their line (errors with --strict, and then nothing is
     time): Install.exe would show the error box 'JPEG error #N' at start, then the wizard without it;
   - CreateWebLink without Url, CreateDesktopIcon without DesktopLinkName, CreateReadme without the
     document it reads from, a link switch (or CreateReadme) without CreateStartMenuGroup;
-  - two documents, or two install files, that Windows takes for one (names compared without case and
-    without dots and blanks at the end: 'dupe' and 'dupe.');
+  - two documents, or two install files, that Windows takes for one (names compared as Windows compares
+    them: without letter case, in every alphabet, and without dots and blanks at the end: 'dupe' and
+    'DUPE.');
   - an install file the setup overwrites with its own: <Title>.exe, <Title>.log, <Title>.ico (desktop
     icon with IconFile), readme.txt (CreateReadme with the Start menu group);
   - a colour with its high byte set, a direction outside 0 to 3;
-  - a path that would be too long (more than 259 characters): the shortcuts and the group folder in a
-    usual profile's Start menu, the desktop shortcut, and in C:\Windows\System32 the program copy and
-    the install log (a Title of up to 235 characters) and each install file (up to 239).
+  - a path that would be too long (more than 259 characters, counted as Windows counts them, in UTF-16
+    units: a character beyond U+FFFF counts twice): the shortcuts and the group folder in a usual
+    profile's Start menu, the desktop shortcut, and in C:\Windows\System32 the program copy and the
+    install log (a Title of up to 235 characters) and each install file (up to 239).
 
 Exact forms (mkpackage --extract writes them where needed, so that nothing is lost):
-  Key = "text"          a quoted text or path: keeps blanks at either end; \" \\ and \xHH stand for a
-                        quote, a backslash and the byte HH (a value that starts with a quote is always read
-                        this way)
+  Key = "text"          a quoted text or path: keeps blanks at either end; \" \\ \xHH and \uHHHH stand
+                        for a quote, a backslash, the character of the Windows-1252 byte HH (\x0D is a
+                        carriage return, \x80 the euro sign, \x81 U+0081) and the character U+HHHH, in
+                        either encoding; a value that starts with a quote is always read this way
   Key = "" (length -1)  an empty text stored with a negative length, as some writers store it
   Switch = 2            a switch stored as 2 (on, as any number with a low byte other than 0)
 

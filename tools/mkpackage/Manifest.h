@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Exception.h"
+#include "tools/mkpackage/CodePages.h"
 #include "tools/mkpackage/SetupKeys.h"
 #include "tools/packagewriter/PackageWriter.h"
 
@@ -25,7 +26,7 @@ class EManifestUnreadable : public EManifestError {
 
 struct Manifest {
     std::string source;         // the name messages give it
-    PackageDescription package; // texts and names in Windows-1252, as the package stores them
+    PackageDescription package; // texts and names in the package's encoding, as the package stores them
     std::map<std::string, int, std::less<>> keyLines;    // the line of each header key given
     std::vector<int> fileLines;                          // the line of each install file, in order
     std::map<Document, std::filesystem::path> documents; // the local file of each document present
@@ -34,14 +35,16 @@ struct Manifest {
 };
 
 // Parses manifest text: UTF-8 when it is well-formed UTF-8 (a leading byte order mark is skipped),
-// otherwise Windows-1252. Texts and names are stored in Windows-1252; a character it cannot hold is an
-// error. Relative paths count from `baseDir`; messages name `sourceName` and the line. Document and install
-// files are checked to exist; their contents are read when the package is written.
+// otherwise the ANSI code page `ansi`, in which bytes it has no character for are an error naming the
+// line. Texts and names are stored in the encoding PackageEncoding names: UTF-8 as given (the default), or
+// Windows-1252, in which a character it cannot hold is an error. Relative paths count from `baseDir`;
+// messages name `sourceName` and the line. Document and install files are checked to exist; their contents
+// are read when the package is written.
 Manifest ParseManifest(std::string_view text, const std::filesystem::path& baseDir,
-                       const std::string& sourceName);
+                       const std::string& sourceName, const CodePageTable& ansi = Windows1252CodePage());
 
 // Reads and parses the manifest file; paths in it count from its folder.
-Manifest ReadManifest(const std::filesystem::path& path);
+Manifest ReadManifest(const std::filesystem::path& path, const CodePageTable& ansi = Windows1252CodePage());
 
 // The manifest's documentation, printed by `mkpackage --help`.
 std::string_view ManifestHelp();

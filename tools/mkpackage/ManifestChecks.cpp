@@ -10,7 +10,7 @@
 
 #include "platform/jpeg/JpegDecoder.h"
 #include "platform/theme/ThemeRegistry.h"
-#include "tools/mkpackage/TextEncoding.h"
+#include "tools/mkpackage/PackageTexts.h"
 #include "tools/mkpackage/WindowsNames.h"
 #include "tools/peresources/IconFile.h"
 #include "tools/peresources/ResourceError.h"
@@ -18,11 +18,6 @@
 namespace ss {
 
 namespace {
-
-// A stored (Windows-1252) text, quoted for a message.
-std::string Quoted(std::string_view text) {
-    return "'" + Cp1252ToUtf8(text) + "'";
-}
 
 std::vector<uint8_t> FileContent(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -41,7 +36,8 @@ std::string IconProblem(const std::vector<uint8_t>& bytes) {
 
 class Checks {
 public:
-    explicit Checks(const Manifest& manifest) : manifest_(manifest), header_(manifest.package.header) {}
+    explicit Checks(const Manifest& manifest)
+        : manifest_(manifest), header_(manifest.package.header), encoding_(manifest.package.encoding) {}
 
     std::vector<ManifestFinding> Run() {
         EmptyTitle();
@@ -72,6 +68,14 @@ private:
                !(header_.ReadmeFromBefore ? header_.BeforeFile : header_.AfterFile).empty();
     }
 
+    // A stored text, quoted for a message.
+    std::string Quoted(std::string_view text) const { return "'" + PackageTextToUtf8(text, encoding_) + "'"; }
+
+    // Windows counts the length of a path in UTF-16 units.
+    size_t Length(std::string_view text) const { return PackageTextToUtf16(text, encoding_).size(); }
+
+    std::u16string Key(std::string_view name) const { return SameFileKey(name, encoding_); }
+
     void Add(int line, std::string message) { findings_.push_back({line, std::move(message)}); }
     void Add(std::string_view key, std::string message) { Add(LineOf(key), std::move(message)); }
 
@@ -84,9 +88,9 @@ private:
 
     void Screensaver() {
         const std::string wanted = header_.Title + ".scr";
-        const std::string key = SameFileKey(wanted);
+        const std::u16string key = Key(wanted);
         for (const InstallFile& file : manifest_.package.files) {
-            if (SameFileKey(file.name) == key) return;
+            if (Key(file.name) == key) return;
         }
         Add("Title",
             "no install file is named " + Quoted(wanted) +
@@ -189,9 +193,7 @@ private:
         const std::vector<Document> present = PresentDocuments(header_);
         for (auto d = present.begin(); d != present.end(); ++d) {
             for (auto earlier = present.begin(); earlier != d; ++earlier) {
-                if (SameFileKey(DocumentFileName(header_, *earlier)) !=
-                    SameFileKey(DocumentFileName(header_, *d)))
-                    continue;
+                if (Key(DocumentFileName(header_, *earlier)) != Key(DocumentFileName(header_, *d))) continue;
                 const std::string field(DocumentFieldName(*d));
                 Add(field, field + ": the name " + Quoted(DocumentFileName(header_, *d)) + " is used by " +
                                std::string(DocumentFieldName(*earlier)) +
@@ -200,9 +202,9 @@ private:
             }
         }
         const std::vector<InstallFile>& files = manifest_.package.files;
-        std::unordered_map<std::string, size_t> first;
+        std::unordered_map<std::u16string, size_t> first;
         for (size_t i = 0; i < files.size(); ++i) {
-            const auto [earlier, isFirst] = first.try_emplace(SameFileKey(files[i].name), i);
+            const auto [earlier, isFirst] = first.try_emplace(Key(files[i].name), i);
             if (isFirst) continue;
             const std::string& taken = files[earlier->second].name;
             const std::string line = std::to_string(manifest_.fileLines[earlier->second]);
@@ -225,11 +227,11 @@ private:
         if (header_.CreateDesktopIcon && manifest_.documents.contains(Document::Icon))
             written.push_back({header_.Title + ".ico", "the desktop shortcut's icon"});
         if (ReadmeMade()) written.push_back({"readme.txt", "the readme"});
-        std::unordered_map<std::string, const Written*> byKey;
-        for (const Written& w : written) byKey.emplace(SameFileKey(w.name), &w);
+        std::unordered_map<std::u16string, const Written*> byKey;
+        for (const Written& w : written) byKey.emplace(Key(w.name), &w);
         const std::vector<InstallFile>& files = manifest_.package.files;
         for (size_t i = 0; i < files.size(); ++i) {
-            const auto found = byKey.find(SameFileKey(files[i].name));
+            const auto found = byKey.find(Key(files[i].name));
             if (found == byKey.end()) continue;
             Add(manifest_.fileLines[i], "the install file name " + Quoted(files[i].name) + " is " +
                                             found->second->what + " " + Quoted(found->second->name) +
@@ -241,11 +243,12 @@ private:
     void PathLengths() {
         if (header_.CreateStartMenuGroup) GroupPaths();
         if (header_.CreateDesktopIcon && !header_.DesktopLinkName.empty()) {
-            const size_t length = std::strlen(kUsualDesktopFolder) + 1 + header_.DesktopLinkName.size() + 4;
+            const size_t name = Length(header_.DesktopLinkName);
+            const size_t length = std::strlen(kUsualDesktopFolder) + 1 + name + 4;
             if (length > kLongestPath) {
-                const size_t fits = kLongestPath - (length - header_.DesktopLinkName.size());
+                const size_t fits = kLongestPath - (length - name);
                 Add("DesktopLinkName",
-                    "DesktopLinkName is " + std::to_string(header_.DesktopLinkName.size()) +
+                    "DesktopLinkName is " + std::to_string(name) +
                         " characters: on a usual Windows profile the desktop shortcut's path "
                         "would be " +
                         std::to_string(length) + " characters, more than the " +
@@ -257,7 +260,7 @@ private:
 
     // The group folder, and the longest shortcut made in it; "<Title>" in a name stands for the title.
     void GroupPaths() {
-        const size_t title = header_.Title.size();
+        const size_t title = Length(header_.Title);
         const size_t folderFixed = std::strlen(kUsualProgramsFolder) + 1;
         const bool readme = ReadmeMade();
         const struct {
@@ -301,22 +304,23 @@ private:
     void SystemFolderPaths() {
         const size_t folder = std::strlen(kSystemFolder) + 1;
         const size_t titleFits = kLongestPath - folder - 4;
-        if (header_.Title.size() > titleFits) {
-            Add("Title", "Title is " + std::to_string(header_.Title.size()) +
+        const size_t title = Length(header_.Title);
+        if (title > titleFits) {
+            Add("Title", "Title is " + std::to_string(title) +
                              " characters: the program copy and the install log (" + kSystemFolder +
                              "\\<Title>.exe and .log) would have paths of " +
-                             std::to_string(folder + header_.Title.size() + 4) +
-                             " characters, more than the " + std::to_string(kLongestPath) +
-                             " Windows allows; titles of up to " + std::to_string(titleFits) +
-                             " characters fit");
+                             std::to_string(folder + title + 4) + " characters, more than the " +
+                             std::to_string(kLongestPath) + " Windows allows; titles of up to " +
+                             std::to_string(titleFits) + " characters fit");
         }
         const std::vector<InstallFile>& files = manifest_.package.files;
         for (size_t i = 0; i < files.size(); ++i) {
-            if (folder + files[i].name.size() <= kLongestPath) continue;
-            Add(manifest_.fileLines[i], "the install file name is " + std::to_string(files[i].name.size()) +
+            const size_t name = Length(files[i].name);
+            if (folder + name <= kLongestPath) continue;
+            Add(manifest_.fileLines[i], "the install file name is " + std::to_string(name) +
                                             " characters: its path in " + kSystemFolder + " would be " +
-                                            std::to_string(folder + files[i].name.size()) +
-                                            " characters, more than the " + std::to_string(kLongestPath) +
+                                            std::to_string(folder + name) + " characters, more than the " +
+                                            std::to_string(kLongestPath) +
                                             " Windows allows; names of up to " +
                                             std::to_string(kLongestPath - folder) + " characters fit");
         }
@@ -324,6 +328,7 @@ private:
 
     const Manifest& manifest_;
     const TInstallData& header_;
+    PackageEncoding encoding_;
     std::vector<ManifestFinding> findings_;
 };
 

@@ -1,8 +1,8 @@
 #include "tools/mkpackage/ManifestIdentity.h"
 
 #include "platform/core/Stream.h"
-#include "tools/mkpackage/TextEncoding.h"
 #include "platform/core/Utf8Path.h"
+#include "tools/mkpackage/PackageTexts.h"
 #include "tools/peresources/ResourceError.h"
 
 namespace ss {
@@ -58,19 +58,20 @@ private:
                              ": " + what);
     }
 
-    // The text as UTF-16; too long a text names the line of `key`, or of `from`, the key its default came
-    // from.
+    // The text (in the package's encoding) as UTF-16; too long a text names the line of `key`, or of
+    // `from`, the key its default came from.
     std::u16string Text(std::string_view key, const std::string& text, std::string_view from = {}) const {
-        if (text.size() > kLongestSetupText) {
+        std::u16string wide = PackageTextToUtf16(text, manifest_.package.encoding);
+        if (wide.size() > kLongestSetupText) {
             const SetupKeyValue* given = Given(key);
             const auto source = manifest_.keyLines.find(from);
             const int line = given ? given->line : source != manifest_.keyLines.end() ? source->second : 0;
             Fail(line, std::string(key) + (given ? "" : " (by default from " + std::string(from) + ")") +
-                           " has " + std::to_string(text.size()) +
+                           " has " + std::to_string(wide.size()) +
                            " characters; the version information holds at most " +
                            std::to_string(kLongestSetupText));
         }
-        return Windows1252ToUtf16(text);
+        return wide;
     }
 
     std::u16string TextOr(std::string_view key, const std::string& fallback, std::string_view from) const {

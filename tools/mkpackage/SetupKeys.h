@@ -27,7 +27,7 @@ inline bool IsSetupKey(std::string_view key) {
 
 struct SetupKeyValue {
     int line = 0;
-    std::string value; // the text as read (quoted forms undone); SetupIcon's path resolved
+    std::string value; // the text in the package's encoding (quoted forms undone); SetupIcon's path resolved
 };
 using SetupKeyValues = std::map<std::string, SetupKeyValue, std::less<>>;
 

@@ -1,29 +1,27 @@
 #include "tools/mkpackage/WindowsNames.h"
 
+#include <algorithm>
+
+#include "tools/mkpackage/PackageTexts.h"
+#include "tools/mkpackage/UpperCaseTable.h"
+
 namespace ss {
 
-namespace {
-
-// The Windows-1252 upper-case letters and their lower-case forms outside ASCII.
-char Lower(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 'A' && byte <= 'Z') return static_cast<char>(byte + 0x20);
-    if (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7) return static_cast<char>(byte + 0x20);
-    switch (byte) {
-    case 0x8A: return '\x9A'; // S with caron
-    case 0x8C: return '\x9C'; // OE
-    case 0x8E: return '\x9E'; // Z with caron
-    case 0x9F: return '\xFF'; // Y with diaeresis
-    default: return c;
-    }
+char16_t UpperCaseUnit(char16_t unit) {
+    const std::span<const UpperCaseRange> ranges = UpperCaseRanges();
+    const auto after =
+        std::upper_bound(ranges.begin(), ranges.end(), unit,
+                         [](char16_t u, const UpperCaseRange& range) { return u < range.first; });
+    if (after == ranges.begin()) return unit;
+    const UpperCaseRange& range = *(after - 1);
+    if (unit > range.last || (unit - range.first) % range.step != 0) return unit;
+    return static_cast<char16_t>(unit + range.delta);
 }
 
-} // namespace
-
-std::string SameFileKey(std::string_view name) {
+std::u16string SameFileKey(std::string_view name, PackageEncoding encoding) {
     while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.remove_suffix(1);
-    std::string key(name);
-    for (char& c : key) c = Lower(c);
+    std::u16string key = PackageTextToUtf16(name, encoding);
+    for (char16_t& unit : key) unit = UpperCaseUnit(unit);
     return key;
 }
 

@@ -1,10 +1,13 @@
 // mkpackage: builds a setup program from Install.exe (the stub) and a manifest; lists what a setup
 // program holds; extracts its package into a folder that builds it again.
+#include <charconv>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Version.h"
+#include "tools/mkpackage/CodePages.h"
 #include "tools/mkpackage/Commands.h"
 #include "tools/mkpackage/HostSystem.h"
 #include "tools/mkpackage/KitStub.h"
@@ -13,7 +16,8 @@
 namespace {
 
 const char* const kUsage =
-    "usage: mkpackage [--stub <Install.exe> | --arch x64|x86] -o <setup.exe> [--strict] <manifest>\n"
+    "usage: mkpackage [--stub <Install.exe> | --arch x64|x86] -o <setup.exe> [--strict] [--codepage N]\n"
+    "                 <manifest>\n"
     "       mkpackage --list <setup.exe>\n"
     "       mkpackage --extract <setup.exe> <empty folder>\n"
     "       mkpackage --help | --version\n";
@@ -29,16 +33,26 @@ const char* const kHelp =
     "                   written (the checks are listed below the keys).\n"
     "                   Without --stub, the stub is the kit's, beside mkpackage: Install-x64.exe, or with\n"
     "                   --arch x86 Install-x86.exe (the 32-bit one).\n"
+    "                   The package stores its texts and names in UTF-8, exactly as the manifest gives\n"
+    "                   them, unless the manifest says PackageEncoding = windows-1252 (see Encoding below).\n"
+    "--codepage N       reads a manifest that is not UTF-8 in the Windows code page N instead of\n"
+    "                   Windows-1252 (1252), as an older Notepad saves \"ANSI\" in the system's code page:\n"
+    "                   874 (Thai), 1250 to 1258, 932 (Japanese), 936 (Chinese, simplified), 949 (Korean),\n"
+    "                   950 (Chinese, traditional). mkpackage reads them through its own tables, the same\n"
+    "                   on every system. Bytes the code page has no character for are an error naming the\n"
+    "                   line. A manifest that is UTF-8 is read as UTF-8 whatever --codepage says.\n"
     "--list             prints what <setup.exe> holds: the stub's size and kind (PE32 i386, PE32+ x86-64),\n"
-    "                   where the package lies, whether the file is signed, every header field as a\n"
-    "                   manifest line, each document and install file with its size, and the identity\n"
-    "                   the stub shows Windows: its icon's images, its version numbers and texts.\n"
+    "                   where the package lies, the encoding of its texts (UTF-8, or the system's ANSI\n"
+    "                   code page, as packages held them before, shown as Windows-1252), whether the file\n"
+    "                   is signed, every header field as a manifest line, each document and install file\n"
+    "                   with its size, and the identity the stub shows Windows: its icon's images, its\n"
+    "                   version numbers and texts.\n"
     "--extract          writes the package of <setup.exe> into <empty folder> (made when missing): the\n"
-    "                   manifest setup.manifest (UTF-8), the documents in documents/, the install files in\n"
-    "                   files/ (a name already taken, compared as Windows compares names, goes to\n"
-    "                   'files (2)/' and so on). mkpackage --stub <the same stub> on that manifest gives\n"
-    "                   the same setup program byte for byte; on another stub, the same package on that\n"
-    "                   stub.\n"
+    "                   manifest setup.manifest (UTF-8, with the package's PackageEncoding), the documents\n"
+    "                   in documents/, the install files in files/ (a name already taken, compared as\n"
+    "                   Windows compares names, goes to 'files (2)/' and so on). mkpackage --stub <the same\n"
+    "                   stub> on that manifest gives the same setup program byte for byte; on another\n"
+    "                   stub, the same package on that stub.\n"
     "                   An identity that mkpackage wrote (Setup... keys) comes back as Setup... keys and\n"
     "                   setup-icon.ico; a stub without mkpackage's mark gives no Setup... keys, and is\n"
     "                   taken to be the stub as it was built.\n"
@@ -51,6 +65,15 @@ const char* const kHelp =
     "signtool). The signature is appended behind the package, and Install.exe finds the package in front of\n"
     "it; anything appended or changed after signing breaks the signature, so a stub signed before mkpackage\n"
     "runs no longer verifies. --list and --extract read signed setup programs too.\n\n";
+
+// The number of a code page mkpackage has a table of.
+std::optional<int> KnownCodePage(const std::string& text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size() || !ss::FindCodePage(number))
+        return std::nullopt;
+    return number;
+}
 
 int Usage(const std::string& problem) {
     std::cerr << "mkpackage: " << problem << "\n" << kUsage;
@@ -75,21 +98,29 @@ int Run(const std::vector<std::string>& args) {
         return ss::mkpackage::Extract(args[1], args[2]);
     }
 
-    std::string stub, out, manifest, arch = "x64";
-    bool strict = false;
+    ss::mkpackage::BuildRequest request;
+    std::string arch = "x64";
+    std::string& stub = request.stub;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if ((arg == "--stub" || arg == "-o" || arg == "--arch") && i + 1 < args.size()) {
-            (arg == "--stub" ? stub : arg == "-o" ? out : arch) = args[++i];
+            (arg == "--stub" ? stub : arg == "-o" ? request.out : arch) = args[++i];
+        } else if (arg == "--codepage" && i + 1 < args.size()) {
+            const std::optional<int> codePage = KnownCodePage(args[++i]);
+            if (!codePage) {
+                return Usage("--codepage takes a code page mkpackage has a table of (" +
+                             ss::KnownCodePages() + "), not '" + args[i] + "'");
+            }
+            request.codePage = *codePage;
         } else if (arg == "--strict") {
-            strict = true;
-        } else if (!arg.starts_with("-") && manifest.empty()) {
-            manifest = arg;
+            request.strict = true;
+        } else if (!arg.starts_with("-") && request.manifest.empty()) {
+            request.manifest = arg;
         } else {
             return Usage("unexpected argument '" + arg + "'");
         }
     }
-    if (out.empty() || manifest.empty()) {
+    if (request.out.empty() || request.manifest.empty()) {
         std::cerr << kUsage;
         return ss::mkpackage::kUsage;
     }
@@ -105,7 +136,7 @@ int Run(const std::vector<std::string>& args) {
         }
         stub = *found;
     }
-    return ss::mkpackage::Build(stub, out, manifest, strict);
+    return ss::mkpackage::Build(request);
 }
 
 } // namespace

@@ -45,12 +45,12 @@ PackageBytes& PackageBytes::EndMarker() {
     return Int(kPackageEndMarker);
 }
 
-PackageBytes& PackageBytes::Trailer() {
-    return Trailer(static_cast<int32_t>(packageStart_));
+PackageBytes& PackageBytes::Trailer(PackageEncoding encoding) {
+    return Trailer(static_cast<int32_t>(packageStart_), encoding);
 }
 
-PackageBytes& PackageBytes::Trailer(int32_t packageOffset) {
-    WritePackageTrailer(*stream_, packageOffset);
+PackageBytes& PackageBytes::Trailer(int32_t packageOffset, PackageEncoding encoding) {
+    WritePackageTrailer(*stream_, packageOffset, encoding);
     return *this;
 }
 

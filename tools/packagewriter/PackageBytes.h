@@ -26,8 +26,9 @@ public:
     PackageBytes& Record(std::string_view data);
     PackageBytes& InstallFile(std::string_view name, std::string_view data);
     PackageBytes& EndMarker();
-    PackageBytes& Trailer(); // PackageOffset = where the package starts
-    PackageBytes& Trailer(int32_t packageOffset);
+    // PackageOffset = where the package starts; the magic of `encoding`.
+    PackageBytes& Trailer(PackageEncoding encoding = PackageEncoding::SystemAnsi);
+    PackageBytes& Trailer(int32_t packageOffset, PackageEncoding encoding = PackageEncoding::SystemAnsi);
     PackageBytes& PatchInt(int64_t at, int32_t value); // overwrites the int32 at `at` (from the first byte)
     PackageBytes& Truncate(size_t size);
 

@@ -176,6 +176,70 @@ TEST_F(ManifestChecks, EachMistakeIsNamedOnItsLine) {
     for (const auto& c : cases) EXPECT_EQ(Findings(c.manifest), c.findings) << c.manifest;
 }
 
+// Windows compares names without letter case in every alphabet (each UTF-16 unit through one upper-case
+// table) and without dots and blanks at the end; kana and letters with accents of their own stay apart.
+TEST_F(ManifestChecks, NamesWindowsTakesForOneAreFoundInEveryAlphabet) {
+    const struct {
+        std::string first;
+        std::string second;
+        bool same;
+    } cases[] = {
+        {"\u0401\u043B\u043A\u0430.txt", "\u0451\u041B\u041A\u0410.TXT", true}, // Cyrillic
+        {"\u0417\u0432\u0451\u0437\u0434\u044B", "\u0437\u0412\u0401\u0417\u0414\u042B. .", true},
+        {"\u03A3\u03BF\u03C6\u03AF\u03B1", "\u03C3\u039F\u03A6\u038A\u0391", true}, // Greek, with tonos
+        {"\u03C2.dat", "\u03A3.dat", true},                                         // final sigma
+        {"\u591C\u7A7A.dat", "\u591C\u7A7A.DAT", true},                             // Japanese name
+        {"\uFF41\uFF42.txt", "\uFF21\uFF22.txt", true},                             // fullwidth Latin
+        {"\u3088\u308B.txt", "\u30E8\u30EB.txt", false},                            // hiragana and katakana
+        {"\u0435.txt", "\u0451.txt", false},                                        // Cyrillic e and yo
+        {"stra\u00DFe", "STRASSE", false},           // no simple upper case for sharp s
+        {"\U0001043C.txt", "\U00010414.txt", false}, // Deseret lies beyond the basic plane
+    };
+    for (const auto& c : cases) {
+        Write("a/" + c.first, "x");
+        Write("b/" + c.second, "y");
+        const std::vector<std::string> findings =
+            Findings(kSaver + "File = a/" + c.first + "\nFile = b/" + c.second + "\n");
+        const std::vector<std::string> expected = {"m:4: warning: the install file name '" + c.second +
+                                                   "' is to Windows the same as '" + c.first +
+                                                   "' on line 3: the second copy would overwrite the first"};
+        EXPECT_EQ(findings, c.same ? expected : std::vector<std::string>{}) << c.first << " " << c.second;
+    }
+}
+
+// Windows counts a path in UTF-16 units: a letter of any basic-plane alphabet is one, a character beyond
+// it two, however many bytes its UTF-8 takes.
+TEST_F(ManifestChecks, PathLengthsCountUtf16Units) {
+    const std::string emoji = "\U0001F600", cyrillic = "\u0436";
+    const auto repeated = [](const std::string& text, size_t times) {
+        std::string result;
+        for (size_t i = 0; i < times; ++i) result += text;
+        return result;
+    };
+    const struct {
+        std::string title;
+        size_t units; // 0: fits
+    } cases[] = {
+        {repeated(cyrillic, 235), 0},
+        {repeated(cyrillic, 236), 236},
+        {repeated(emoji, 117) + "t", 0},
+        {repeated(emoji, 118), 236},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> titleFindings;
+        for (const std::string& finding : Findings("Title = " + c.title + "\nFile = data.bin\n"))
+            if (finding.starts_with("m:1: warning: Title is ")) titleFindings.push_back(finding);
+        if (c.units == 0) {
+            EXPECT_TRUE(titleFindings.empty()) << titleFindings.front();
+            continue;
+        }
+        ASSERT_EQ(titleFindings.size(), 1u) << c.title;
+        EXPECT_TRUE(titleFindings[0].starts_with("m:1: warning: Title is " + std::to_string(c.units) +
+                                                 " characters: the program copy and the install log"))
+            << titleFindings[0];
+    }
+}
+
 TEST_F(ManifestChecks, WarningsStillBuildAndStrictWritesNothing) {
     Write("m.manifest", "Title = My Saver\nThemeName = Aqua\nFile = data.bin\n");
     Write("data.bin", "x");

@@ -127,7 +127,11 @@ TEST_F(Mkpackage, ManifestErrorsNameTheLineAndTheField) {
          "m.txt:1: ShowBackground: 'yes' is not a switch (on, off, true, false, or the stored number)"},
         {"Copyright = \"(c) 2024\n" + file, "m.txt:1: Copyright: the closing quote is missing"},
         {"Copyright = \"a\\tb\"\n" + file,
-         "m.txt:1: Copyright: unknown escape in a quoted text (\\\\, \\\" and \\xHH are known)"},
+         "m.txt:1: Copyright: unknown escape in a quoted text (\\\\, \\\", \\xHH and \\uHHHH are known)"},
+        {"Copyright = \"a\\u12G4\"\n" + file,
+         "m.txt:1: Copyright: unknown escape in a quoted text (\\\\, \\\", \\xHH and \\uHHHH are known)"},
+        {"Copyright = \"\\uD83D\\uDE00\"\n" + file,
+         "m.txt:1: Copyright: \\uD83D is half of a surrogate pair"},
         {"Url = \"\" (length 3)\n" + file, "m.txt:1: Url: (length 3) is not a negative length"},
         {"Url = \"x\" (length -1)\n" + file, "m.txt:1: Url: a stored length can only follow an empty text"},
         {"Url = \"x\" y\n" + file, "m.txt:1: Url: unexpected 'y' after the closing quote"},
@@ -141,11 +145,18 @@ TEST_F(Mkpackage, ManifestErrorsNameTheLineAndTheField) {
         {"File = \"da\\x00ta.bin\"\n", "m.txt:1: File: a path cannot hold the byte 0x00"},
         {"File = COM\xC2\xB9.txt\n",
          "m.txt:1: File 'COM\xC2\xB9.txt': the name 'COM\xC2\xB9.txt' is a reserved device name"},
-        {"Title = Saver \xE4\xB8\xAD\n" + file,
-         "m.txt:1: Title: the character U+4E2D cannot be stored: a setup package holds Windows-1252 texts"},
-        {"Copyright = \"\xF0\x9F\x98\x80\"\n" + file,
-         "m.txt:1: Copyright: the character U+1F600 cannot be stored: a setup package holds Windows-1252 "
-         "texts"},
+        {"Title = LPT\xC2\xB2\n" + file, "m.txt:1: Title: the name 'LPT\xC2\xB2' is a reserved device name"},
+        {"PackageEncoding = windows-1252\nTitle = Saver \xE4\xB8\xAD\n" + file,
+         "m.txt:2: Title: the character U+4E2D cannot be stored: PackageEncoding = windows-1252 holds "
+         "Windows-1252 texts only"},
+        // The encoding is known before the first text is stored, wherever its line stands.
+        {"Copyright = \"\xF0\x9F\x98\x80\"\n" + file + "PackageEncoding = Windows-1252\n",
+         "m.txt:1: Copyright: the character U+1F600 cannot be stored: PackageEncoding = windows-1252 holds "
+         "Windows-1252 texts only"},
+        {"PackageEncoding = latin-1\n" + file,
+         "m.txt:1: PackageEncoding: 'latin-1' is not an encoding a package holds (utf-8 or windows-1252)"},
+        {"PackageEncoding = utf-8\n" + file + "PackageEncoding = utf-8\n",
+         "m.txt:3: PackageEncoding is given twice (first on line 1)"},
         {file + "File = missing.scr\n", "m.txt:2: File: cannot read the file '" + Path("missing.scr") + "'"},
         {"File =\n", "m.txt:1: File: a path is needed"},
         {"File = con.scr\n", "m.txt:1: File 'con.scr': the name 'con.scr' is a reserved device name"},
@@ -329,17 +340,69 @@ TEST_F(Mkpackage, TakesTheKitsStubBesideItself) {
                   Path("kit/Install-x64.exe") + ")\n");
 }
 
-// The package stores names in Windows-1252: a UTF-8 name is stored in it, and a name it cannot hold is
-// refused, naming the file.
-TEST_F(Mkpackage, StoresNamesInWindows1252) {
+// With PackageEncoding = windows-1252 the package stores names in Windows-1252: a UTF-8 name is stored in
+// it, and a name it cannot hold is refused, naming the file.
+TEST_F(Mkpackage, StoresNamesInWindows1252WhenTheManifestSaysSo) {
     Write("Caf\xC3\xA9 \xE2\x82\xAC.scr", "MZ");
     Write("\xE6\x97\xA5.dat", "x");
-    const Manifest manifest = Parse("File = Caf\xC3\xA9 \xE2\x82\xAC.scr\n");
+    const std::string windows1252 = "PackageEncoding = windows-1252\n";
+    const Manifest manifest = Parse(windows1252 + "File = Caf\xC3\xA9 \xE2\x82\xAC.scr\n");
+    EXPECT_EQ(manifest.package.encoding, PackageEncoding::SystemAnsi);
     EXPECT_EQ(manifest.package.files.at(0).name, "Caf\xE9 \x80.scr");
-    EXPECT_EQ(
-        ParseError("File = \xE6\x97\xA5.dat\n"),
-        "m.txt:1: File '\xE6\x97\xA5.dat': the character U+65E5 cannot be stored: a setup package holds "
-        "Windows-1252 texts");
+    EXPECT_EQ(ParseError(windows1252 + "File = \xE6\x97\xA5.dat\n"),
+              "m.txt:2: File '\xE6\x97\xA5.dat': the character U+65E5 cannot be stored: PackageEncoding = "
+              "windows-1252 holds Windows-1252 texts only");
+}
+
+// By default the package is UTF-8: every text and name exactly as the manifest gives it, behind the UTF-8
+// magic; --list shows it as written and --extract gives it back, building the same bytes again.
+TEST_F(Mkpackage, StoresUtf8TextsAndNamesExactlyAsWritten) {
+    const std::string starrySky = "\u0417\u0432\u0451\u0437\u0434\u043D\u043E\u0435 \u043D\u0435\u0431\u043E";
+    const std::string nightSky = "\u591C\u7A7A.dat", cafe = "Caf\u00E9 Nights";
+    Write(starrySky + ".scr", "MZ saver");
+    Write(nightSky, "data");
+    Write(cafe + ".txt", "licence");
+    Write("m.txt", "Title = " + starrySky +
+                       "\nCopyright = \u00A9 2026 \u6F22\u5B57 \U0001F600\nDesktopLinkName = " + cafe +
+                       "\nLicenseFile = " + cafe + ".txt\nFile = " + starrySky + ".scr\nFile = " + nightSky +
+                       "\n");
+    std::string output;
+    ASSERT_EQ(
+        Run("--strict --stub " + Arg("stub.exe") + " -o " + Arg("out/a.exe") + " " + Arg("m.txt"), output), 0)
+        << output;
+
+    MemoryStream s(ReadFileBytes(Path("out/a.exe")));
+    const auto location = LocatePackage(s);
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->encoding, PackageEncoding::Utf8);
+    EXPECT_EQ(ValidatePackage(s, *location).installFileCount, 2);
+    s.SetPosition(location->offset);
+    const TInstallData header = ReadInstallData(s);
+    EXPECT_EQ(header.Title, starrySky);
+    EXPECT_EQ(header.Copyright, "\u00A9 2026 \u6F22\u5B57 \U0001F600");
+    EXPECT_EQ(header.DesktopLinkName, cafe);
+    EXPECT_EQ(header.LicenseFile, cafe + ".txt");
+    s.Seek(4 + 7, SeekOrigin::Current); // the licence
+    EXPECT_EQ(ReadPackageString(s), starrySky + ".scr");
+    s.Seek(4 + 8, SeekOrigin::Current);
+    EXPECT_EQ(ReadPackageString(s), nightSky);
+
+    ASSERT_EQ(Run("--list " + Arg("out/a.exe"), output), 0) << output;
+    EXPECT_NE(output.find("\nencoding       UTF-8\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("\n  Title                = " + starrySky + "\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("\n  " + nightSky + ", 4 bytes\n"), std::string::npos) << output;
+
+    ASSERT_EQ(Run("--extract " + Arg("out/a.exe") + " " + Arg("x"), output), 0) << output;
+    const std::string extracted = Read("x/setup.manifest");
+    EXPECT_NE(extracted.find("\nPackageEncoding = utf-8\nTitle = " + starrySky + "\n"), std::string::npos)
+        << extracted;
+    EXPECT_EQ(Read("x/files/" + nightSky), "data");
+    EXPECT_EQ(Read("x/documents/" + cafe + ".txt"), "licence");
+    ASSERT_EQ(
+        Run("--stub " + Arg("stub.exe") + " -o " + Arg("out/b.exe") + " " + Arg("x/setup.manifest"), output),
+        0)
+        << output;
+    EXPECT_EQ(Read("out/b.exe"), Read("out/a.exe"));
 }
 
 TEST_F(Mkpackage, HelpDocumentsEveryHeaderField) {
@@ -407,7 +470,7 @@ TEST(ManifestValue, EveryTextReadsBackAsItWasWrittenAndBareWhenItCan) {
         {everyByte, {}, ""},
     };
     for (const auto& c : cases) {
-        const std::string written = FormatManifestText(c.text, c.length);
+        const std::string written = FormatManifestText(c.text, PackageEncoding::SystemAnsi, c.length);
         if (!c.written.empty() || c.text.empty()) {
             EXPECT_EQ(written, c.written) << c.text;
         }
@@ -417,14 +480,46 @@ TEST(ManifestValue, EveryTextReadsBackAsItWasWrittenAndBareWhenItCan) {
     }
 }
 
+// In a UTF-8 package a text is written as it stands; only what a bare value would hide is escaped, with the
+// \xHH that reads back to the same character.
+TEST(ManifestValue, Utf8TextsReadBackAsTheyWereWritten) {
+    const struct {
+        std::string text;
+        std::string written;
+    } cases[] = {
+        {"\u0417\u0432\u0451\u0437\u0434\u043D\u043E\u0435 \u043D\u0435\u0431\u043E",
+         "\u0417\u0432\u0451\u0437\u0434\u043D\u043E\u0435 \u043D\u0435\u0431\u043E"},
+        {"\u591C\u7A7A \U0001F600", "\u591C\u7A7A \U0001F600"},
+        // C1 controls: those of the five bytes Windows-1252 leaves undefined by their byte, the others by
+        // their number.
+        {"\u20AC \u0080 \u009B", "\"\u20AC \\u0080 \\u009B\""},
+        {"\u0081\u009D", "\"\\x81\\x9D\""},
+        {" \u00E9", "\" \u00E9\""},
+        {"tab\there\r\n", "\"tab\\x09here\\x0D\\x0A\""},
+        {std::string("nul\0", 4), "\"nul\\x00\""},
+        {"\"\u00AB\u00BB\"", "\"\\\"\u00AB\u00BB\\\"\""},
+    };
+    for (const auto& c : cases) {
+        const std::string written = FormatManifestText(c.text, PackageEncoding::Utf8);
+        EXPECT_EQ(written, c.written) << c.text;
+        EXPECT_EQ(ParseManifestText(written, true).text, c.text) << written;
+    }
+    EXPECT_EQ(ParseManifestText("\"\\u591C\\u7a7a \\x80\"", false).text, "\u591C\u7A7A \u20AC");
+}
+
 // Notepad saves UTF-8 without a byte order mark, or with one on request; older manifests are Windows-1252.
-// Each gives the same stored bytes, and the extracted manifest (UTF-8) and file names build them again.
+// With PackageEncoding = windows-1252 each gives the same stored bytes, and the extracted manifest (UTF-8)
+// and file names build them again.
 TEST_F(Mkpackage, ManifestsInUtf8OrWindows1252StoreWindows1252AndExtractAsUtf8) {
     Write("Caf\xC3\xA9.scr", "saver");
     const std::string manifests[] = {
-        "Title = Caf\xC3\xA9\r\nCopyright = \"\\x81 \xE2\x82\xAC\"\r\nFile = Caf\xC3\xA9.scr\r\n",
-        "\xEF\xBB\xBFTitle = Caf\xC3\xA9\r\nCopyright = \"\\x81 \xE2\x82\xAC\"\r\nFile = Caf\xC3\xA9.scr\r\n",
-        "Title = Caf\xE9\nCopyright = \"\\x81 \x80\"\nFile = \"Caf\\xE9.scr\"\n",
+        "PackageEncoding = windows-1252\r\nTitle = Caf\xC3\xA9\r\nCopyright = \"\\x81 \xE2\x82\xAC\"\r\nFile "
+        "= "
+        "Caf\xC3\xA9.scr\r\n",
+        "\xEF\xBB\xBFTitle = Caf\xC3\xA9\r\nCopyright = \"\\x81 \xE2\x82\xAC\"\r\nFile = "
+        "Caf\xC3\xA9.scr\r\nPackageEncoding = windows-1252\r\n",
+        "PackageEncoding = windows-1252\nTitle = Caf\xE9\nCopyright = \"\\x81 \x80\"\nFile = "
+        "\"Caf\\xE9.scr\"\n",
     };
     for (const std::string& manifest : manifests) {
         const PackageDescription d = Parse(manifest).package;
@@ -441,7 +536,8 @@ TEST_F(Mkpackage, ManifestsInUtf8OrWindows1252StoreWindows1252AndExtractAsUtf8) 
         << output;
     ASSERT_EQ(Run("--extract " + Arg("out/a.exe") + " " + Arg("x"), output), 0) << output;
     const std::string extracted = Read("x/setup.manifest");
-    EXPECT_NE(extracted.find("\nTitle = Caf\xC3\xA9\n"), std::string::npos) << extracted;
+    EXPECT_NE(extracted.find("\nPackageEncoding = windows-1252\nTitle = Caf\xC3\xA9\n"), std::string::npos)
+        << extracted;
     EXPECT_NE(extracted.find("\nCopyright = \"\\x81 \xE2\x82\xAC\"\n"), std::string::npos) << extracted;
     EXPECT_EQ(Read("x/files/Caf\xC3\xA9.scr"), "saver");
     ASSERT_EQ(
@@ -451,6 +547,10 @@ TEST_F(Mkpackage, ManifestsInUtf8OrWindows1252StoreWindows1252AndExtractAsUtf8) 
     EXPECT_EQ(Read("out/b.exe"), Read("out/a.exe"));
     ASSERT_EQ(Run("--list " + Arg("out/a.exe"), output), 0);
     EXPECT_NE(output.find("\n  Title                = Caf\xC3\xA9\n"), std::string::npos) << output;
+    EXPECT_NE(output.find("\nencoding       the system's ANSI code page, as written before texts could be "
+                          "UTF-8 (shown as Windows-1252)\n"),
+              std::string::npos)
+        << output;
 }
 
 TEST_F(Mkpackage, MessagesShowControlBytesEscapedAndNameTheFile) {

@@ -25,6 +25,9 @@ protected:
 
     std::string Stub() const { return test::BuiltStubPath(GetParam()); }
 
+    // Builds, extracts and builds again the manifest `everyKey`, which gives every Setup... key.
+    void CheckEveryKeyRoundTrip(const std::string& everyKey);
+
     // Builds `manifest` (written as m.manifest) to out/<name>; returns the exit code, output in `output_`.
     int Build(const std::string& manifest, const std::string& name = "setup.exe") {
         Write("m.manifest", manifest);
@@ -57,10 +60,50 @@ const std::string kEveryKey = "Title = My Saver\n"
 
 } // namespace
 
+// In a package of either encoding.
 TEST_P(SetupIdentityCommand, ExtractsEveryKeyAndBuildsTheSameBytesAgain) {
-    ASSERT_EQ(Build(kEveryKey), 0) << output_;
+    for (const std::string encoding : {"", "PackageEncoding = windows-1252\n"}) {
+        std::filesystem::remove_all(dir_ / "out");
+        std::filesystem::remove_all(dir_ / "x");
+        std::filesystem::create_directory(dir_ / "out");
+        CheckEveryKeyRoundTrip(encoding + kEveryKey);
+    }
+}
+
+// The identity's texts in any alphabet, in a UTF-8 package; their limit counts UTF-16 units.
+TEST_P(SetupIdentityCommand, TextsInAnyAlphabetAndTheirLimitInUtf16Units) {
+    const std::string starrySky = "\u0417\u0432\u0451\u0437\u0434\u043D\u043E\u0435 \u043D\u0435\u0431\u043E";
+    Write(starrySky + ".scr", "MZ saver");
+    const std::string manifest =
+        "Title = " + starrySky + "\nSetupCompany = \u591C\u7A7A Studio\nFile = " + starrySky + ".scr\n";
+    ASSERT_EQ(Build(manifest), 0) << output_;
+    ASSERT_EQ(Run("--list " + Arg("out/setup.exe"), output_), 0);
+    for (const std::string& line : {"    ProductName        = " + starrySky + "\n",
+                                    "    OriginalFilename   = " + starrySky + " Setup.exe\n",
+                                    std::string("    CompanyName        = \u591C\u7A7A Studio\n")})
+        EXPECT_NE(output_.find(line), std::string::npos) << line << output_;
+    ASSERT_EQ(Run("--extract " + Arg("out/setup.exe") + " " + Arg("x"), output_), 0) << output_;
+    EXPECT_NE(Read("x/setup.manifest").find("\nSetupCompany = \u591C\u7A7A Studio\n"), std::string::npos);
+    ASSERT_EQ(
+        Run("--stub '" + Stub() + "' -o " + Arg("out/rebuilt.exe") + " " + Arg("x/setup.manifest"), output_),
+        0)
+        << output_;
+    EXPECT_EQ(Read("out/rebuilt.exe"), Read("out/setup.exe"));
+
+    std::string letters;
+    for (int i = 0; i < 255; ++i) letters += "\u0436";
+    EXPECT_EQ(Build("SetupCompany = " + letters + "\nFile = My Saver.scr\n", "long.exe"), 0) << output_;
+    EXPECT_EQ(Build("SetupCompany = " + letters + "\U0001F600\nFile = My Saver.scr\n", "longer.exe"), 2);
+    EXPECT_NE(output_.find(":1: SetupCompany has 257 characters; the version information holds at most 255"),
+              std::string::npos)
+        << output_;
+}
+
+void SetupIdentityCommand::CheckEveryKeyRoundTrip(const std::string& everyKey) {
+    SCOPED_TRACE(everyKey);
+    ASSERT_EQ(Build(everyKey), 0) << output_;
     const std::string first = Read("out/setup.exe");
-    ASSERT_EQ(Build(kEveryKey, "again.exe"), 0) << output_;
+    ASSERT_EQ(Build(everyKey, "again.exe"), 0) << output_;
     EXPECT_EQ(Read("out/again.exe"), first); // reproducible
 
     ASSERT_EQ(Run("--extract " + Arg("out/setup.exe") + " " + Arg("x"), output_), 0) << output_;

@@ -110,6 +110,7 @@ TEST_F(SetupReading, ListShowsTheFileAndThePackageInManifestTerms) {
     EXPECT_EQ(output, Path("setup.exe") + "\n" + R"(setup program  71544 bytes
 stub           693 bytes, PE32+ x86-64
 package        70339 bytes from offset 693 to 71032
+encoding       the system's ANSI code page, as written before texts could be UTF-8 (shown as Windows-1252)
 signed         yes: a certificate table of 512 bytes at offset 71032
 
 header
@@ -249,8 +250,8 @@ TEST_F(SetupReading, ExtractRefusesAFolderInUseAndTakesBackAFailedWrite) {
     EXPECT_FALSE(std::filesystem::exists(dir_ / "new"));
 }
 
-// Stored names are Windows-1252; extracted, they are files with the same letters in UTF-8, and built again
-// they are stored as they were.
+// Names stored in Windows-1252 (the original magic); extracted, they are files with the same letters in
+// UTF-8, and built again they are stored as they were, behind the same magic.
 TEST_F(SetupReading, ExtractsWindows1252NamesAsUtf8FilesAndStoresThemAgain) {
     PackageDescription d;
     d.header.Title = "Caf\xE9";
@@ -260,4 +261,36 @@ TEST_F(SetupReading, ExtractsWindows1252NamesAsUtf8FilesAndStoresThemAgain) {
     EXPECT_EQ(Entries("x-cafe/files"),
               (std::vector<std::string>{"Caf\xC3\xA9.scr", "\xE2\x82\xAC \xC2\x81.dat"}));
     EXPECT_EQ(Read("same-cafe.exe"), Read("cafe.exe")) << output;
+}
+
+// A UTF-8 package: names in any alphabet become files of the same names; those Windows takes for one (letter
+// case in Cyrillic, Greek and fullwidth Latin, dots at the end) are kept apart; building again gives the
+// same bytes, behind the UTF-8 magic.
+TEST_F(SetupReading, ExtractsUtf8NamesAndKeepsApartWhatWindowsTakesForOne) {
+    PackageDescription d;
+    d.encoding = PackageEncoding::Utf8;
+    d.header.Title = "\u591C\u7A7A";
+    d.header.Copyright = " \u00A9 \u0081";
+    d.files = {{"\u591C\u7A7A.scr", PackageContent::Bytes("MZ")},
+               {"\u0401\u043B\u043A\u0430.txt", PackageContent::Bytes("first")},
+               {"\u0451\u041B\u041A\u0410.TXT.", PackageContent::Bytes("second")},
+               {"\u03A3\u03BF\u03C6\u03AF\u03B1", PackageContent::Bytes("third")},
+               {"\u03C3\u039F\u03A6\u038A\u0391", PackageContent::Bytes("fourth")},
+               {"\uFF41\uFF42", PackageContent::Bytes("fifth")},
+               {"\uFF21\uFF22", PackageContent::Bytes("sixth")}};
+    Write("night.exe", BuildSetup(TestStub(PeKind::Pe32Plus), d));
+    const std::string output = RoundTrip("night.exe", "x-night", "stub.exe", "same-night.exe");
+    EXPECT_EQ(Read("same-night.exe"), Read("night.exe")) << output;
+    EXPECT_EQ(Entries("x-night"), (std::vector<std::string>{"files", "files (2)", "setup.manifest"}));
+    EXPECT_EQ(Entries("x-night/files"),
+              (std::vector<std::string>{"\u03A3\u03BF\u03C6\u03AF\u03B1", "\u0401\u043B\u043A\u0430.txt",
+                                        "\u591C\u7A7A.scr", "\uFF41\uFF42"}));
+    EXPECT_EQ(Read("x-night/files (2)/\u0451\u041B\u041A\u0410.TXT."), "second");
+    EXPECT_EQ(Read("x-night/files (2)/\u03C3\u039F\u03A6\u038A\u0391"), "fourth");
+    EXPECT_EQ(Read("x-night/files (2)/\uFF21\uFF22"), "sixth");
+    const std::string manifest = Read("x-night/setup.manifest");
+    EXPECT_NE(
+        manifest.find("\nPackageEncoding = utf-8\nTitle = \u591C\u7A7A\nCopyright = \" \u00A9 \\x81\"\n"),
+        std::string::npos)
+        << manifest;
 }

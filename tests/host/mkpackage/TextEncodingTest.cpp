@@ -1,9 +1,10 @@
-// Windows-1252 and UTF-8: every byte there and back, the table against the C library's converter, what
-// Windows-1252 cannot hold, malformed UTF-8, and texts made safe for messages.
+// Windows-1252, UTF-8 and UTF-16: every byte there and back, the table against the C library's converter,
+// what Windows-1252 cannot hold, surrogates, and texts made safe for messages.
 #include <gtest/gtest.h>
 
 #include <iconv.h>
 
+#include "platform/core/Utf8Text.h"
 #include "tools/mkpackage/TextEncoding.h"
 
 using namespace ss;
@@ -36,7 +37,7 @@ TEST(TextEncoding, EveryByteGoesToUtf8AndBackAsTheCLibraryMapsIt) {
     }
     const std::string utf8 = Cp1252ToUtf8(every);
     EXPECT_TRUE(IsValidUtf8(utf8));
-    const Cp1252Text back = Utf8ToCp1252(utf8);
+    const EncodedText back = Utf8ToCp1252(utf8);
     EXPECT_FALSE(back.unheld);
     EXPECT_EQ(back.bytes, every);
     EXPECT_EQ(Cp1252ToUtf8(defined), IconvToUtf8(defined));
@@ -58,7 +59,7 @@ TEST(TextEncoding, WhatWindows1252CannotHoldIsNamed) {
         {"bad \xC3", U'\uFFFD', "bad "},
     };
     for (const auto& c : cases) {
-        const Cp1252Text text = Utf8ToCp1252(c.utf8);
+        const EncodedText text = Utf8ToCp1252(c.utf8);
         EXPECT_EQ(text.unheld, c.unheld) << c.utf8;
         if (!c.unheld) {
             EXPECT_EQ(text.bytes, c.bytes) << c.utf8;
@@ -68,24 +69,20 @@ TEST(TextEncoding, WhatWindows1252CannotHoldIsNamed) {
     EXPECT_EQ(CodePointName(U'\U0001F600'), "U+1F600");
 }
 
-TEST(TextEncoding, OnlyWellFormedUtf8IsUtf8) {
-    const struct {
-        std::string text;
-        bool valid;
-    } cases[] = {
-        {"", true},
-        {"plain", true},
-        {"\xEF\xBB\xBFTitle = Caf\xC3\xA9", true},
-        {"\xF0\x9F\x98\x80", true},
-        {"Caf\xE9", false},          // Windows-1252
-        {"\xC3", false},             // cut short
-        {"\xC0\x80", false},         // overlong NUL
-        {"\xE0\x80\xAF", false},     // overlong '/'
-        {"\xED\xA0\x80", false},     // a surrogate
-        {"\xF4\x90\x80\x80", false}, // beyond U+10FFFF
-        {"\x80", false},             // a stray continuation byte
-    };
-    for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
+TEST(TextEncoding, Utf16HoldsEveryCharacterAndRefusesLoneSurrogates) {
+    const std::string every =
+        "Caf\u00E9 \u0417\u0432\u0451\u0437\u0434\u043D\u043E\u0435 \u591C\u7A7A \U0001F600";
+    const std::u16string wide = Utf8ToUtf16(every);
+    EXPECT_EQ(wide, u"Caf\u00E9 \u0417\u0432\u0451\u0437\u0434\u043D\u043E\u0435 \u591C\u7A7A \U0001F600");
+    EXPECT_EQ(wide.size(), 19u); // 18 characters, the emoji in two units
+    EXPECT_EQ(Utf16ToUtf8(wide), every);
+    EXPECT_EQ(Utf8ToUtf16("a\xE9"), u"a\uFFFD");
+    const std::u16string lone[] = {
+        {char16_t(0xD800)}, {u'a', char16_t(0xDC00), u'b'}, {char16_t(0xD83D), u'x'}};
+    for (const std::u16string& text : lone) EXPECT_FALSE(Utf16ToUtf8(text));
+    EXPECT_EQ(Windows1252ToUtf16("\x80\x81\xE9"), u"\u20AC\u0081\u00E9");
+    EXPECT_EQ(Utf16ToWindows1252(u"\u20AC\u0081\u00E9"), "\x80\x81\xE9");
+    EXPECT_FALSE(Utf16ToWindows1252(u"\u0417"));
 }
 
 TEST(TextEncoding, MessagesShowControlCharactersEscaped) {

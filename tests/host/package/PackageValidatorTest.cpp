@@ -306,6 +306,91 @@ TEST(PackageNames, OnlySinglePlainFileNamesPass) {
         {"com\xB2.txt", "is a reserved device name"},
         {"LPT\xB3", "is a reserved device name"},
         {"lpt\xB9 .log", "is a reserved device name"},
+        {"COM\xC2\xB9", ""}, // COM and two letters in the ANSI code page
     };
-    for (const auto& c : cases) EXPECT_EQ(FileNameProblem(c.name), c.problem) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(FileNameProblem(c.name, PackageEncoding::SystemAnsi), c.problem) << c.name;
+}
+
+// The same rules for a UTF-8 name, which must be well-formed; the superscript digits in their UTF-8 form.
+TEST(PackageNames, Utf8NamesFollowTheSameRules) {
+    const struct {
+        std::string name;
+        std::string problem;
+    } cases[] = {
+        {"\u0417\u0432\u0451\u0437\u0434\u043D\u043E\u0435 \u043D\u0435\u0431\u043E.scr", ""},
+        {"\u591C\u7A7A.dat", ""},
+        {"Caf\u00E9 Nights", ""},
+        {"\U0001F600", ""},
+        {"\u0080\u009F", ""}, // C1 controls: Windows takes them in names
+        {"COM\u00B4", ""},
+        {"COM\u2079", ""},          // superscript nine: Windows reserves one to three only
+        {"\uFF23\uFF2F\uFF2E", ""}, // fullwidth CON
+        {"COM\u00B9", "is a reserved device name"},
+        {"com\u00B2.txt", "is a reserved device name"},
+        {"LPT\u00B3 .log", "is a reserved device name"},
+        {"nul.\u591C\u7A7A", "is a reserved device name"},
+        {"COM\xB9", "is not well-formed UTF-8"},
+        {"Caf\xE9", "is not well-formed UTF-8"},
+        {"\xC0\xAF", "is not well-formed UTF-8"}, // an overlong '/'
+        {"\u591C/\u7A7A", "contains the character '/'"},
+        {"\u591C\x1B", "contains the control character 0x1B"},
+        {"", "is empty"},
+        {"..", "names a folder"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FileNameProblem(c.name, PackageEncoding::Utf8), c.problem) << c.name;
+}
+
+// A package with the UTF-8 magic holds well-formed UTF-8 in every text and name; the same bytes behind the
+// original magic are texts in the ANSI code page, which takes any bytes.
+TEST(PackageValidator, AUtf8PackageHoldsWellFormedUtf8Only) {
+    using Setup = std::vector<uint8_t>;
+    const auto withHeader = [](std::string TInstallData::*field, const std::string& text) {
+        return [=](PackageEncoding encoding) {
+            TInstallData h = Header();
+            h.*field = text;
+            return Headed(h).InstallFile("My Saver.scr", "abc").EndMarker().Trailer(encoding).Data();
+        };
+    };
+    const auto withFiles = [](const std::string& name) {
+        return [=](PackageEncoding encoding) {
+            return Headed()
+                .InstallFile("My Saver.scr", "abc")
+                .InstallFile(name, "x")
+                .EndMarker()
+                .Trailer(encoding)
+                .Data();
+        };
+    };
+    const std::string longName = std::string(59, 'a') + "\u0439:";
+    const struct {
+        const char* name;
+        std::function<Setup(PackageEncoding)> build;
+        std::string utf8Verdict;
+        std::string ansiVerdict;
+    } cases[] = {
+        {"sound UTF-8", withHeader(&TInstallData::Title, "\u591C\u7A7A"), "valid", "valid"},
+        {"title", withHeader(&TInstallData::Title, "Caf\xE9"), Damaged("Title is not well-formed UTF-8"),
+         "valid"},
+        {"copyright", withHeader(&TInstallData::Copyright, "(c) \xA9 2026"),
+         Damaged("Copyright is not well-formed UTF-8"), "valid"},
+        {"theme name cut short", withHeader(&TInstallData::ThemeName, "Luna\xE5\xA4"),
+         Damaged("ThemeName is not well-formed UTF-8"), "valid"},
+        {"picture name of a switch that is off",
+         withHeader(&TInstallData::BackgroundImageFile, "\xED\xA0\x80.jpg"),
+         Damaged("BackgroundImageFile is not well-formed UTF-8"), "valid"},
+        {"install file name", withFiles("\x91quoted\x92"),
+         Damaged("install file 2 name is not well-formed UTF-8"), "valid"},
+        {"device name in UTF-8", withFiles("LPT\u00B2.txt"),
+         Damaged("install file 2 name \"LPT\u00B2.txt\" is a reserved device name"), "valid"},
+        // A long name is cut for the message at a whole character in UTF-8, at a byte in the code page.
+        {"long name", withFiles(longName),
+         Damaged("install file 2 name \"" + std::string(59, 'a') + "...\" contains the character ':'"),
+         Damaged("install file 2 name \"" + longName.substr(0, 60) + "...\" contains the character ':'")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Verdict(c.build(PackageEncoding::Utf8)), c.utf8Verdict) << c.name;
+        EXPECT_EQ(Verdict(c.build(PackageEncoding::SystemAnsi)), c.ansiVerdict) << c.name;
+    }
 }

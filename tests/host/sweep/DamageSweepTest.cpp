@@ -1,6 +1,6 @@
-// A small real package, plain and signed, cut at every offset and with every byte of its header, its
-// record headers, its trailer and (signed) its PE headers flipped: each case is a valid package, no package
-// or a damage report, never a crash, a stray read or an allocation sized by a length nobody checked.
+// A small real package, plain, signed and in UTF-8, cut at every offset and with every byte of its header,
+// its record headers, its trailer and (signed) its PE headers flipped: each case is a valid package, no
+// package or a damage report, never a crash, a stray read or an allocation sized by a length nobody checked.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -24,20 +24,25 @@ struct Sample {
     size_t packageEnd = 0;                          // just after the magic
     std::vector<std::pair<size_t, size_t>> headers; // [from, to): the bytes that say where things are
     bool isSigned = false;
+    PackageEncoding encoding = PackageEncoding::SystemAnsi;
 };
 
-Sample Plain() {
+// In UTF-8 the names are Japanese, so that a flipped byte can break a character too.
+Sample Plain(PackageEncoding encoding = PackageEncoding::SystemAnsi) {
+    const bool utf8 = encoding == PackageEncoding::Utf8;
+    const std::string title = utf8 ? "\u591C\u7A7A Saver" : "My Saver";
     TInstallData h;
-    h.Title = "My Saver";
+    h.Title = title;
     h.Url = "http://example.org/";
     h.LicenseFile = "license.txt";
     h.BeforeFile = "before.txt";
     h.IconFile = "saver.ico";
     h.ShowBackground = h.CreateStartMenuGroup = h.CreateRunLink = 1;
-    h.DesktopLinkName = "My Saver";
+    h.DesktopLinkName = title;
     h.ThemeName = "MetalLuna";
 
     Sample s;
+    s.encoding = encoding;
     PackageBytes b(MinimalPe());
     s.packageStart = b.Data().size();
     const auto mark = [&](auto write, size_t headerBytes) {
@@ -49,11 +54,11 @@ Sample Plain() {
     s.headers.push_back({s.packageStart, b.Data().size()});
     for (const char* document : {"licence text\r\nsecond line\r\n", "before", "\0\0\1\0icon"})
         mark([&] { b.Record(document); }, 4);
-    const std::pair<const char*, std::string> files[] = {
-        {"My Saver.scr", std::string(700, 'S')}, {"empty.dat", ""}, {"data.bin", "0123456789"}};
-    for (const auto& [name, data] : files)
-        mark([&] { b.InstallFile(name, data); }, 4 + std::string_view(name).size() + 4);
-    mark([&] { b.EndMarker().Trailer(); }, 12);
+    const std::pair<std::string, std::string> files[] = {{title + ".scr", std::string(700, 'S')},
+                                                         {utf8 ? "\u7A7A.dat" : "empty.dat", ""},
+                                                         {"data.bin", "0123456789"}};
+    for (const auto& [name, data] : files) mark([&] { b.InstallFile(name, data); }, 4 + name.size() + 4);
+    mark([&] { b.EndMarker().Trailer(encoding); }, 12);
     s.file = b.Data();
     s.packageEnd = s.file.size();
     return s;
@@ -86,10 +91,11 @@ Verdict Examine(const std::vector<uint8_t>& file, const std::string& what) {
 TEST(DamageSweep, SamplesAreSound) {
     EXPECT_EQ(ExaminePackage(Plain().file), Verdict::Valid);
     EXPECT_EQ(ExaminePackage(SignedSample().file), Verdict::Valid);
+    EXPECT_EQ(ExaminePackage(Plain(PackageEncoding::Utf8).file), Verdict::Valid);
 }
 
 TEST(DamageSweep, EveryCutEndsClean) {
-    for (const Sample& s : {Plain(), SignedSample()}) {
+    for (const Sample& s : {Plain(), SignedSample(), Plain(PackageEncoding::Utf8)}) {
         for (size_t cut = s.packageStart; cut < s.file.size(); ++cut) {
             const std::string what = (s.isSigned ? "signed, cut at " : "cut at ") + std::to_string(cut);
             const std::vector<uint8_t> cutFile(s.file.begin(), s.file.begin() + static_cast<ptrdiff_t>(cut));
@@ -99,7 +105,7 @@ TEST(DamageSweep, EveryCutEndsClean) {
             if (cut >= s.packageEnd - kPackageTrailerSize) continue;
             // The trailer put back (a tool that appends it after a broken copy), or the cut file signed.
             PackageBytes withTrailer(cutFile);
-            withTrailer.Trailer(static_cast<int32_t>(s.packageStart));
+            withTrailer.Trailer(static_cast<int32_t>(s.packageStart), s.encoding);
             const std::vector<uint8_t> rebuilt = s.isSigned ? Signed(withTrailer.Data()) : withTrailer.Data();
             EXPECT_EQ(Examine(rebuilt, what + " with a trailer"), Verdict::Damaged) << what;
         }
@@ -107,7 +113,7 @@ TEST(DamageSweep, EveryCutEndsClean) {
 }
 
 TEST(DamageSweep, EveryFlippedHeaderByteEndsClean) {
-    for (const Sample& s : {Plain(), SignedSample()}) {
+    for (const Sample& s : {Plain(), SignedSample(), Plain(PackageEncoding::Utf8)}) {
         std::map<Verdict, int> outcomes;
         for (const auto& [from, to] : s.headers) {
             for (size_t at = from; at < to; ++at) {
