@@ -34,7 +34,7 @@ void OwnerDrawnButton::Click() {
 void OwnerDrawnButton::DrawItem(const DRAWITEMSTRUCT& item) {
     ui::BufferedPaint buffer(item.hDC, item.rcItem, buffer_);
     PaintParentBackground(buffer.dc());
-    Selection font(buffer.dc(), ui::FontHandle(Font(), Dpi()));
+    Selection font(buffer.dc(), ui::FontHandleFor(Font(), Dpi(), ui::WindowText(Handle())));
     Paint(buffer.dc(), item.rcItem,
           {.pressed = (item.itemState & ODS_SELECTED) != 0,
            .hot = hot_,

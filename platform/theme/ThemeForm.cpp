@@ -147,7 +147,8 @@ void ThemeForm::DrawFrame(HDC dc, const RECT& w) {
     DrawCaptionBar(dc, caption, s, active_);
 
     const bool tool = style_ == ui::FrameStyle::ToolWindow;
-    Selection font(dc, ui::FontHandle({.height = tool ? -10 : -11, .bold = !tool}, form_.FormDpi()));
+    Selection font(dc, ui::FontHandleFor({.height = tool ? -10 : -11, .bold = !tool}, form_.FormDpi(),
+                                         Utf8FromWide(caption_)));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Rgb(active_ ? s.captionText : s.inactiveText));
     RECT text = CaptionRect();

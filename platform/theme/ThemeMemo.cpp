@@ -53,6 +53,7 @@ void ThemeMemo::AddLine(const std::string& line) {
     SendMessageW(Handle(), EM_SETSEL, end, end);
     SendMessageW(Handle(), EM_REPLACESEL, FALSE,
                  reinterpret_cast<LPARAM>(ToWide(WithCrLf(line) + "\r\n").c_str()));
+    FontChanged();
 }
 
 std::string ThemeMemo::Text() const {
@@ -61,6 +62,7 @@ std::string ThemeMemo::Text() const {
 
 void ThemeMemo::SetText(const std::string& text) {
     SetWindowTextW(Handle(), ToWide(text).c_str());
+    FontChanged();
 }
 
 HBRUSH ThemeMemo::ControlColor(HDC dc) {

@@ -26,7 +26,7 @@ constexpr int kMargin = 16, kIcon = 32, kButtonWidth = 75, kButtonHeight = 25, k
 
 SIZE MeasureText(const std::string& text, const ui::FontDesc& font) {
     WindowDC screen(nullptr);
-    Selection selected(screen.dc(), ui::FontHandle(font, ui::kDesignDpi));
+    Selection selected(screen.dc(), ui::FontHandleFor(font, ui::kDesignDpi, text));
     RECT r{0, 0, kMaxTextWidth, 0};
     DrawTextW(screen.dc(), ToWide(text).c_str(), -1, &r,
               DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS);

@@ -1,5 +1,6 @@
 #include "platform/ui/Font.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/SmallMap.h"
@@ -35,13 +36,37 @@ constexpr StandIns kStandIns[] = {
     {"MS Sans Serif", {"Tahoma", "Microsoft Sans Serif", "DejaVu Sans Condensed"}},
 };
 
-std::string Substitute(const std::string& name) {
+// The first stand-in of `name` the system has; none for a face without stand-ins.
+const char* StandIn(std::string_view name) {
     for (const StandIns& standIns : kStandIns) {
         if (name != standIns.face) continue;
         for (const char* face : standIns.candidates)
             if (FaceInstalled(face)) return face;
     }
-    return name;
+    return nullptr;
+}
+
+std::string Substitute(const std::string& name) {
+    const char* standIn = StandIn(name);
+    return standIn ? standIn : name;
+}
+
+// A TrueType or OpenType face draws everything: the system takes the glyphs it lacks from the faces it
+// links to it. A bitmap face has the glyphs of its character set only.
+bool DrawsEveryCharacter(HFONT font, const std::wstring& text) {
+    WindowDC screen(nullptr);
+    Selection selected(screen.dc(), font);
+    TEXTMETRICW metrics{};
+    if (!GetTextMetricsW(screen.dc(), &metrics)) return true;
+    if (metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) return true;
+    CHARSETINFO charset{};
+    if (!TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<ULONG_PTR>(metrics.tmCharSet)), &charset,
+                              TCI_SRCCHARSET))
+        return false;
+    BOOL unheld = FALSE;
+    WideCharToMultiByte(charset.ciACP, WC_NO_BEST_FIT_CHARS, text.data(), static_cast<int>(text.size()),
+                        nullptr, 0, nullptr, &unheld);
+    return !unheld;
 }
 
 // The forms are laid out in their faces' metrics. Where a face draws at its designed size (the design
@@ -57,6 +82,17 @@ std::string ResolvedFace(const std::string& name) {
     static SmallMap<std::string, std::string> resolved;
     if (const std::string* face = resolved.Find(name)) return *face;
     return resolved.Set(name, Substitute(name));
+}
+
+HFONT FontHandleFor(const FontDesc& font, int dpi, std::string_view text) {
+    const HFONT own = FontHandle(font, dpi);
+    if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return own;
+    const char* standIn = StandIn(font.name);
+    if (!standIn || DrawsEveryCharacter(own, ToWide(text))) return own;
+    FontDesc scalable = font;
+    scalable.name = standIn;
+    return FontHandle(scalable, dpi);
 }
 
 HFONT FontHandle(const FontDesc& font, int dpi) {

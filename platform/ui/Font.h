@@ -24,6 +24,11 @@ struct FontDesc {
 // scale: Tahoma, Microsoft Sans Serif or a condensed sans).
 HFONT FontHandle(const FontDesc& font, int dpi);
 
+// The font for drawing `text` (UTF-8) in `font`: FontHandle's, unless that is a bitmap face without a glyph
+// for some character of the text (MS Sans Serif has those of one code page only); then its scalable
+// stand-in at the same size, for which the system draws every alphabet through its linked fonts.
+HFONT FontHandleFor(const FontDesc& font, int dpi, std::string_view text);
+
 // The face asked of GDI for `name` away from the design resolution or when the system lacks it.
 std::string ResolvedFace(const std::string& name);
 

@@ -1,5 +1,7 @@
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 #include "platform/system/Handles.h"
 #include "platform/ui/Container.h"
 #include "platform/ui/Gdi.h"
@@ -41,15 +43,25 @@ UINT Label::DrawFlags() const {
 }
 
 void Label::AdjustBounds() {
-    if (!autoSize_) return;
+    if (!autoSize_ && !wordWrap_) return;
     WindowDC screen(nullptr);
-    Selection font(screen.dc(), FontHandle(Font(), Dpi()));
-    RECT r{0, 0, wordWrap_ ? Width() : 0, 0};
     // An empty caption still measures one line, as the designer shows it.
     const std::string text = caption_.empty() ? std::string(" ") : caption_;
+    Selection font(screen.dc(), FontHandleFor(Font(), Dpi(), text));
+    RECT r{0, 0, wordWrap_ ? Width() : 0, 0};
     DrawTextW(screen.dc(), ToWide(text).c_str(), -1, &r,
               (DrawFlags() & ~(DT_RIGHT | DT_CENTER)) | DT_CALCRECT);
     RECT bounds = BoundsRect();
+    if (!autoSize_) {
+        // A label of fixed size that wraps keeps its designed size, and grows downwards, as far as its
+        // parent has room, only where its text takes more lines than that (a long title, or the wider face
+        // that another alphabet is drawn in).
+        const int room = Parent() ? Parent()->ClientHeight() - bounds.top : 0;
+        if (r.bottom <= Height() || room <= Height()) return;
+        bounds.bottom = bounds.top + std::min<int>(r.bottom, room);
+        SetBounds(bounds);
+        return;
+    }
     if (alignment_ == TextAlignment::Right && !wordWrap_)
         bounds.left = bounds.right - r.right;
     else
@@ -61,7 +73,7 @@ void Label::AdjustBounds() {
 void Label::Paint(HDC dc) {
     RECT r = BoundsRect();
     if (!transparent_) FillSolid(dc, r, ColorToRGB(GetColor()));
-    Selection font(dc, FontHandle(Font(), Dpi()));
+    Selection font(dc, FontHandleFor(Font(), Dpi(), caption_));
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, ColorToRGB(Enabled() ? Font().color : clGrayText));
     DrawTextW(dc, ToWide(caption_).c_str(), -1, &r, DrawFlags());

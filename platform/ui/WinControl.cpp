@@ -41,8 +41,10 @@ void WinControl::ApplyEnabled() {
     Invalidate();
 }
 
+// The font for the control's text as it stands: a text changed later calls this again.
 void WinControl::FontChanged() {
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle(Font(), Dpi())), TRUE);
+    SendMessageW(Handle(), WM_SETFONT,
+                 reinterpret_cast<WPARAM>(FontHandleFor(Font(), Dpi(), WindowText(Handle()))), TRUE);
 }
 
 } // namespace ss::ui

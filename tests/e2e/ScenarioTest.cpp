@@ -45,11 +45,11 @@ PackageDescription AllDocuments() {
     return package;
 }
 
-// A document whose path in the program's folder inside any temporary folder is too long to be created;
-// the licence before it is written.
+// A document whose name is longer than a file system takes (255), so that it cannot be created in any
+// temporary folder; the licence before it is written.
 PackageDescription WithBeforeNamedTooLong() {
     PackageDescription package = AllDocuments();
-    package.header.BeforeFile = std::string(240, 'b') + ".txt";
+    package.header.BeforeFile = std::string(300, 'b') + ".txt";
     return package;
 }
 

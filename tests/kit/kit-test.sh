@@ -90,8 +90,8 @@ echo "== the same manifest through the host's mkpackage and the kit's Linux mkpa
 check "host mkpackage: the same bytes" cmp "$setup" "$work/host.exe"
 check "the kit's Linux mkpackage, its stub beside it: the same bytes" cmp "$setup" "$work/linux-kit.exe"
 
-echo "== a name the package cannot hold is refused, naming the file"
-printf 'Title = Demo Saver\r\nFile = Demo Saver.scr\r\nFile = 日本.dat\r\n' >"$kit/example/bad.manifest"
+echo "== a name the Windows-1252 form of a package cannot hold is refused, naming the file"
+printf 'Title = Demo Saver\r\nPackageEncoding = windows-1252\r\nFile = Demo Saver.scr\r\nFile = 日本.dat\r\n' >"$kit/example/bad.manifest"
 : >"$kit/example/日本.dat"
 status=0
 output=$(wine "$kit/mkpackage.exe" "$(ss_winpath "$kit/example/bad.manifest")" -o "$(ss_winpath "$work/bad.exe")" 2>&1 |
@@ -101,8 +101,8 @@ check "exit code 2, the file named, nothing written" \
   bash -c '[ "$1" -eq 2 ] && grep -qF "File '"'"'日本.dat'"'"'" <<<"$2" && [ ! -e "$3" ]' _ "$status" "$output" "$work/bad.exe"
 
 echo "== the setup program under Wine, through every page of the wizard"
-# Setup and the UI driver are ANSI programs: they start from a folder the ANSI code page can name.
-downloads="$work/Downloads of Ann"
+# From a folder that the ANSI code page cannot name, as a user's Downloads folder may be.
+downloads="$work/Загрузки データ of Ann"
 mkdir -p "$downloads"
 cp "$setup" "$downloads/"
 setup=$downloads/$(basename "$setup")

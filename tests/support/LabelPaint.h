@@ -25,7 +25,7 @@ inline testing::AssertionResult PaintsAsWritten(ui::Label& label, const std::str
     const UINT align = label.Alignment() == ui::TextAlignment::Right    ? DT_RIGHT
                        : label.Alignment() == ui::TextAlignment::Center ? DT_CENTER
                                                                         : DT_LEFT;
-    Selection font(expected.dc(), ui::FontHandle(label.Font(), label.Dpi()));
+    Selection font(expected.dc(), ui::FontHandleFor(label.Font(), label.Dpi(), text));
     SetBkMode(expected.dc(), TRANSPARENT);
     SetTextColor(expected.dc(), ui::ColorToRGB(label.Font().color));
     RECT r = bounds;

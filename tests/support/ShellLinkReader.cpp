@@ -11,17 +11,22 @@ namespace ss::test {
 
 namespace {
 
-// The target as the shell starts it: from the shortcut's item ID list, which names every folder and file
-// in UTF-16. The link-info path beside it is in the ANSI code page (Wine writes no UTF-16 form of it), so
-// GetPath may give a name the code page cannot hold in a best-fit form. Without an ID list, GetPath.
+// The target as GetPath gives it, unless that names no file and the shortcut's item ID list names one: the
+// ID list names every folder and file in UTF-16, the link-info path that GetPath reads back is in the ANSI
+// code page (Wine writes no UTF-16 form of it), so a name the code page cannot hold comes back from
+// GetPath in a best-fit form. The shell starts a target from its ID list. An address (a web shortcut)
+// names no file either way and comes from GetPath.
 std::string TargetPath(IShellLinkW& link) {
     wchar_t path[MAX_PATH] = L"";
+    link.GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH);
+    if (GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES) return Utf8FromWide(path);
     ITEMIDLIST* raw = nullptr;
+    wchar_t listed[MAX_PATH] = L"";
     if (SUCCEEDED(link.GetIDList(&raw)) && raw) {
         const CoTaskMemory<ITEMIDLIST> list(raw);
-        if (SHGetPathFromIDListW(list.get(), path)) return Utf8FromWide(path);
+        if (SHGetPathFromIDListW(list.get(), listed) && GetFileAttributesW(listed) != INVALID_FILE_ATTRIBUTES)
+            return Utf8FromWide(listed);
     }
-    link.GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH);
     return Utf8FromWide(path);
 }
 

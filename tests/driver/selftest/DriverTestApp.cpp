@@ -83,10 +83,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     SetFocus(GetDlgItem(window, IDOK));
 
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0)
-        if (!IsDialogMessageW(window, &message)) {
+    while (GetMessageA(&message, nullptr, 0, 0) > 0)
+        if (!IsDialogMessageA(window, &message)) {
             TranslateMessage(&message);
-            DispatchMessageW(&message);
+            DispatchMessageA(&message);
         }
     return static_cast<int>(message.wParam);
 }

@@ -33,6 +33,7 @@
 #include "tests/support/Registry.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/SetupRun.h"
+#include "tests/support/WizardRun.h"
 #include "tests/support/WindowText.h"
 #include "tools/mkpackage/Extraction.h"
 #include "tools/mkpackage/Manifest.h"

@@ -159,11 +159,11 @@ TEST_F(TrustRun, SoundPackageKeepsItsDocumentsInAFolderOfItsOwnOnlyWhileItRuns) 
 }
 
 // A document that cannot be written ends the program with its error box; the documents written before it
-// go too. Here the temporary folder's path is so long that the licence fits and the next document's
-// longer name does not.
+// go too. Here the licence is written and the next document's name is longer than a file system takes
+// (255), and with the temporary folder its path longer than Windows' 260 characters.
 TEST_F(TrustRun, ADocumentThatCannotBeWrittenLeavesNothingBehind) {
     PackageDescription package = SoundPackage();
-    package.header.BeforeFile = "trust-before-with-a-long-name.txt";
+    package.header.BeforeFile = std::string(300, 'b') + ".txt";
     const std::string setup = WriteSetup("setup.exe", BuildSetup(Stub(), package));
     // 201 characters; the program's own folder inside it takes 39 more, the licence's path then 258.
     const fs::path longTemp = Temp() / std::string(200 - Temp().string().size(), 't');

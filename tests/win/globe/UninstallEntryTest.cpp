@@ -95,17 +95,17 @@ TEST_F(UninstallEntry, KeyThatCannotBeCreatedIsSkippedSilently) {
     EXPECT_FALSE(KeyExists(HKEY_LOCAL_MACHINE, kList + "\\Ss Globe Volatile\\Saver"));
 }
 
-// RegSetValueExA refuses "UninstallString"; the calls are watched through this program's imports.
+// RegSetValueExW refuses "UninstallString"; the calls are watched through this program's imports.
 struct FailingUninstallString {
     static inline ImportHook* setHook = nullptr;
     static inline HKEY writtenKey = nullptr;
     static inline int closes = 0;
 
-    static LONG WINAPI SetValue(HKEY key, LPCSTR name, DWORD reserved, DWORD type, const BYTE* data,
+    static LONG WINAPI SetValue(HKEY key, LPCWSTR name, DWORD reserved, DWORD type, const BYTE* data,
                                 DWORD size) {
         writtenKey = key;
-        if (std::string(name) == "UninstallString") return ERROR_ACCESS_DENIED;
-        return setHook->Original<decltype(&RegSetValueExA)>()(key, name, reserved, type, data, size);
+        if (std::wstring(name) == L"UninstallString") return ERROR_ACCESS_DENIED;
+        return setHook->Original<decltype(&RegSetValueExW)>()(key, name, reserved, type, data, size);
     }
     static inline ImportHook* closeHook = nullptr;
     static LONG WINAPI Close(HKEY key) {
@@ -115,7 +115,7 @@ struct FailingUninstallString {
 };
 
 TEST_F(UninstallEntry, ValueThatCannotBeWrittenRaisesAndTheKeyIsStillClosed) {
-    ImportHook setHook("advapi32.dll", "RegSetValueExA",
+    ImportHook setHook("advapi32.dll", "RegSetValueExW",
                        reinterpret_cast<void*>(&FailingUninstallString::SetValue));
     ImportHook closeHook("advapi32.dll", "RegCloseKey",
                          reinterpret_cast<void*>(&FailingUninstallString::Close));

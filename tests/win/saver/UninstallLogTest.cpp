@@ -2,6 +2,7 @@
 
 #include "examples/saver/UninstallLog.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Utf8Wide.h"
 #include "tests/support/Files.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/win/saver/SetupOutput.h"
@@ -40,4 +41,18 @@ TEST(UninstallLog, ReportsALogThatCannotBeOpenedOrIsFarTooLarge) {
     EXPECT_THROW(saver::LoadUninstallLog(folder / "huge.log"), ss::Exception);
     WriteTextFile(folder / "Demo.log", LogText({"C:\\x.scr"}));
     EXPECT_EQ(saver::LoadUninstallLog(folder / "Demo.log").files, (Paths{"C:\\x.scr"}));
+}
+
+// A setup program writes the log in UTF-8 after a byte order mark for a UTF-8 package, and in the ANSI
+// code page for one that holds that code page: both come back as the same UTF-8 paths, and a path in any
+// alphabet stays as written.
+TEST(UninstallLog, ReadsBothEncodingsTheSetupProgramWrites) {
+    ss::test::ScratchFolder folder("log-encodings");
+    WriteTextFile(folder / "utf8.log", "\xEF\xBB\xBF" + LogText({"C:\\W\\Звёздное небо.scr", "C:\\W\\夜空.dat"}));
+    EXPECT_EQ(saver::LoadUninstallLog(folder / "utf8.log").files,
+              (Paths{"C:\\W\\Звёздное небо.scr", "C:\\W\\夜空.dat"}));
+    // Without the mark the bytes are the code page's; ASCII reads the same in every one.
+    WriteTextFile(folder / "ansi.log", LogText({"C:\\W\\Demo.scr"}));
+    EXPECT_EQ(saver::LoadUninstallLog(folder / "ansi.log").files, (Paths{"C:\\W\\Demo.scr"}));
+    EXPECT_EQ(saver::UninstallLogText("Caf\xE9"), ss::Utf8FromAnsi("Caf\xE9"));
 }

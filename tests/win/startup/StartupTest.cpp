@@ -220,10 +220,11 @@ TEST_F(Startup, FailuresBeforeTheLoopCarryTheirMessages) {
             << e.Message();
     }
 
-    // A document that cannot be created: its path is too long. The one written before it goes with the
-    // context, as on every way out of start-up.
+    // A document that cannot be created: its name is longer than a file system takes (255), and with the
+    // temporary folder its path is longer than Windows' 260 characters. The one written before it goes
+    // with the context, as on every way out of start-up.
     PackageDescription longNames = Sample();
-    longNames.header.BeforeFile = std::string(60, 'b') + ".txt";
+    longNames.header.BeforeFile = std::string(300, 'b') + ".txt";
     const std::string longTemp = Temp(std::string(200 - temp_.size(), 't'));
     CreateDirectoryA(longTemp.c_str(), nullptr);
     SetEnvironmentVariableA("TMP", longTemp.c_str());

@@ -1,5 +1,6 @@
 // The wizard's texts fit their places: a label of fixed size holds its whole wrapped text, a label that
 // sizes itself stays inside its parent. Measured with the fonts the labels draw with.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ namespace {
 // The height the label's text takes when wrapped to the label's width.
 int WrappedHeight(ui::Label& label) {
     WindowDC screen(nullptr);
-    Selection font(screen.dc(), ui::FontHandle(label.Font(), label.Dpi()));
+    Selection font(screen.dc(), ui::FontHandleFor(label.Font(), label.Dpi(), label.Caption()));
     RECT r{0, 0, label.Width(), 0};
     DrawTextW(screen.dc(), ToWide(label.Caption()).c_str(), -1, &r,
               DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
@@ -49,16 +50,18 @@ TEST_F(WizardTest, EveryTextFitsItsPlaceOnEveryPage) {
     }
 }
 
-// Each character of `text` drawn alone in the label's font: characters that are told apart (not blanks)
-// must draw pictures that differ, which a font without their glyphs does not (it draws one box for all).
+// Each character of `text` drawn alone in the label's font: different characters (blanks aside) must draw
+// different pictures, which a font without their glyphs does not (it draws one box for all).
 testing::AssertionResult DrawsDistinctGlyphs(ui::Label& label, const std::string& text) {
-    const std::wstring wide = ToWide(text);
+    std::wstring wide = ToWide(text);
+    std::sort(wide.begin(), wide.end());
+    wide.erase(std::unique(wide.begin(), wide.end()), wide.end());
     std::vector<std::vector<COLORREF>> pictures;
     for (wchar_t c : wide) {
         if (c == L' ') continue;
         PixelSurface surface(64, 64);
         surface.Fill(RGB(255, 255, 255));
-        Selection font(surface.dc(), ui::FontHandle(label.Font(), label.Dpi()));
+        Selection font(surface.dc(), ui::FontHandleFor(label.Font(), label.Dpi(), text));
         SetBkMode(surface.dc(), TRANSPARENT);
         SetTextColor(surface.dc(), RGB(0, 0, 0));
         TextOutW(surface.dc(), 4, 4, &c, 1);
