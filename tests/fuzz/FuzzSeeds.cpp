@@ -39,6 +39,11 @@ int main(int argc, char** argv) {
         WriteFileBytes(packages + "/worked-example-signed", Signed(worked, PeKind::Pe32, 64));
         WriteFileBytes(packages + "/full-signed", Signed(full, PeKind::Pe32Plus, 40));
         WriteFileBytes(packages + "/no-stub", BuildSetup({}, WorkedExample()));
+        PackageDescription utf8 = FullPackage();
+        utf8.encoding = PackageEncoding::Utf8;
+        utf8.header.Title = "Звёздное небо";
+        utf8.files.push_back({"夜空.dat", PackageContent::Bytes("night sky")});
+        WriteFileBytes(packages + "/full-utf8", BuildSetup(MinimalPe(PeKind::Pe32Plus, 17), utf8));
 
         WriteFileBytes(albums + "/solid", Album(EncodeSolidJpeg(9, 7, 0x00336699)));
         WriteFileBytes(albums + "/grey",
