@@ -48,7 +48,8 @@ TEST(UninstallLog, ReportsALogThatCannotBeOpenedOrIsFarTooLarge) {
 // alphabet stays as written.
 TEST(UninstallLog, ReadsBothEncodingsTheSetupProgramWrites) {
     ss::test::ScratchFolder folder("log-encodings");
-    WriteTextFile(folder / "utf8.log", "\xEF\xBB\xBF" + LogText({"C:\\W\\Звёздное небо.scr", "C:\\W\\夜空.dat"}));
+    WriteTextFile(folder / "utf8.log",
+                  "\xEF\xBB\xBF" + LogText({"C:\\W\\Звёздное небо.scr", "C:\\W\\夜空.dat"}));
     EXPECT_EQ(saver::LoadUninstallLog(folder / "utf8.log").files,
               (Paths{"C:\\W\\Звёздное небо.scr", "C:\\W\\夜空.dat"}));
     // Without the mark the bytes are the code page's; ASCII reads the same in every one.
